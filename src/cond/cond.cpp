@@ -1,0 +1,71 @@
+#include "cond/cond.hpp"
+
+namespace mekro {
+
+static constexpr int NONE = static_cast<int>(NO_MATCH);
+
+void Conditionals::open(bool cond) {
+    ++depth;
+    if (depth > MAX_DEPTH) rep_.fatal("too deep if");
+    if (disable == 0 && !cond) {
+        disable = depth;
+        if_flag[depth] = 0;
+    } else {
+        if_flag[depth] = 1;
+    }
+}
+
+void Conditionals::do_if(std::string_view line, std::size_t pos) {
+    int p = expr_.get_expr(line, pos);
+    rep_.check_trailing(line, pos);
+    open(p != 0);
+}
+
+void Conditionals::do_ifndef(std::string_view line, std::size_t pos) {
+    int p = expr_.get_term(line, pos);
+    rep_.check_trailing(line, pos);
+    open(p == 0);
+}
+
+void Conditionals::do_elif(std::string_view line, std::size_t pos) {
+    int d = depth;
+    if (if_flag[d] == NONE) {
+        rep_.error("elif without if");
+        return;
+    }
+    int p = expr_.get_expr(line, pos);
+    rep_.check_trailing(line, pos);
+    bool take = if_flag[d] == 0 && p != 0;
+    if (!take && disable == 0) disable = d;
+    if (take && disable == d) disable = 0;
+    if (take) if_flag[d] = 1;
+}
+
+void Conditionals::do_else(std::string_view line, std::size_t pos) {
+    rep_.check_trailing(line, pos);
+    int d = depth;
+    if (d == 0 || if_flag[d] == NONE) {
+        rep_.error("else without if");
+        return;
+    }
+    if (if_flag[d] == 0) {
+        disable = 0;
+        if_flag[d] = 1;
+    } else if (disable == 0) {
+        disable = d;
+    }
+}
+
+void Conditionals::do_endif(std::string_view line, std::size_t pos) {
+    rep_.check_trailing(line, pos);
+    int d = depth;
+    if (disable == d) disable = 0;
+    if (d == 0) {
+        rep_.error("endif without if");
+        return;
+    }
+    if_flag[d] = NONE;
+    depth = d - 1;
+}
+
+}  // namespace mekro

@@ -1,0 +1,39 @@
+// Conditional blocks: #if/#ifdef, #ifndef, #elif, #else, #endif, nested up
+// to MAX_DEPTH deep. Only `disable` matters to the rest of the program.
+#pragma once
+
+#include <string_view>
+
+#include "cond/expr.hpp"
+#include "driver/error.hpp"
+
+namespace mekro {
+
+inline constexpr int MAX_DEPTH = 9;
+
+class Conditionals {
+public:
+    Conditionals(ExprParser& expr, Reporter& rep) : expr_(expr), rep_(rep) {
+        for (int& f : if_flag) f = 0;
+        if_flag[0] = static_cast<int>(NO_MATCH);
+    }
+
+    void do_if(std::string_view line, std::size_t pos);
+    void do_ifndef(std::string_view line, std::size_t pos);
+    void do_elif(std::string_view line, std::size_t pos);
+    void do_else(std::string_view line, std::size_t pos);
+    void do_endif(std::string_view line, std::size_t pos);
+
+    int depth = 0;
+    int disable = 0;  // 0, or the depth of the block that disabled the output
+    // Per depth: NO_MATCH no block, 0 no branch taken yet, 1 taken or in
+    // disabled text.
+    int if_flag[MAX_DEPTH + 1];
+
+private:
+    void open(bool cond);
+    ExprParser& expr_;
+    Reporter& rep_;
+};
+
+}  // namespace mekro

@@ -1,0 +1,45 @@
+#include "cond/expr.hpp"
+
+namespace mekro {
+
+int ExprParser::get_expr(std::string_view line, std::size_t& pos) {
+    int v = 0;
+    for (;;) {
+        v |= get_sum(line, pos);
+        if (at(line, pos) != '|') return v;
+        ++pos;
+    }
+}
+
+int ExprParser::get_sum(std::string_view line, std::size_t& pos) {
+    int v = 1;
+    for (;;) {
+        v &= get_term(line, pos);
+        pos = nextchar(line, pos);
+        if (at(line, pos) != '&') return v;
+        ++pos;
+    }
+}
+
+int ExprParser::get_term(std::string_view line, std::size_t& pos) {
+    pos = nextchar(line, pos);
+    char c = at(line, pos);
+    if (c == '!') {
+        ++pos;
+        return get_term(line, pos) ? 0 : 1;
+    }
+    if (c == '(') {
+        ++pos;
+        int v = get_expr(line, pos);
+        pos = nextchar(line, pos);
+        if (at(line, pos) != ')') rep_.error("syntax");
+        if (pos < line.size()) ++pos;
+        return v;
+    }
+    std::size_t e = word_end(line, pos);
+    int v = table_.search_def(line.substr(pos, e - pos)) != NO_MATCH ? 1 : 0;
+    pos = e;
+    return v;
+}
+
+}  // namespace mekro

@@ -1,0 +1,55 @@
+#include "driver/error.hpp"
+
+#include "scan/scan.hpp"
+
+namespace mekro {
+
+void Reporter::error(std::string_view message) {
+    text_.clear();
+    const std::string* name;
+    long line = pos_.line;
+    static const std::string command_line = "<command line>";
+    if (!pos_.input_open) {
+        name = &command_line;
+        line = 0;
+    } else if (pos_.levels.empty()) {
+        name = &pos_.main_name;
+    } else {
+        int level = pos_.infiles();
+        name = &pos_.levels[level].name;
+        if (level > 0 && pos_.getSourceFile() != oldSourcePedigree_) {
+            text_ += "In file \"";
+            text_ += *name;
+            text_ += "\",";
+            for (int k = level - 1; k >= 0; --k) {
+                text_ += "Included from ";
+                text_ += pos_.levels[k].name;
+                text_ += ':';
+                text_ += std::to_string(pos_.levels[k].lpos);
+                text_ += '\n';
+            }
+            oldSourcePedigree_ = pos_.getSourceFile();
+        }
+    }
+    text_ += *name;
+    text_ += ':';
+    text_ += std::to_string(line);
+    text_ += ": ";
+    text_ += message;
+    text_ += '\n';
+    out_.write(text_);
+    ++errors_;
+}
+
+void Reporter::fatal(std::string_view message) {
+    error(message);
+    throw Fatal{STATUS_FAIL};
+}
+
+void Reporter::check_trailing(std::string_view line, std::size_t pos) {
+    pos = nextchar(line, pos);
+    char c = at(line, pos);
+    if (c != '\0' && c != ';') error("syntax");
+}
+
+}  // namespace mekro

@@ -1,0 +1,44 @@
+// Reports: every problem goes through Reporter::error, which prints it with
+// the file name and line and counts it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "driver/fs.hpp"
+#include "driver/positions.hpp"
+
+namespace mekro {
+
+// Thrown to end the run at once; the message has been printed already.
+struct Fatal {
+    int status;
+};
+
+inline constexpr int STATUS_FAIL = 255;
+
+class Reporter {
+public:
+    Reporter(Positions& pos, Console& out) : pos_(pos), out_(out) {}
+
+    void error(std::string_view message);
+    // error(message) and the end of the run.
+    [[noreturn]] void fatal(std::string_view message);
+    // Printed as it stands: no position, not counted.
+    void say(std::string_view text) { out_.write(text); }
+
+    // After a directive's operands only the end of the line or a ";" remark
+    // may follow; anything else is a "syntax" report.
+    void check_trailing(std::string_view line, std::size_t pos);
+
+    long errors() const { return errors_; }
+
+private:
+    Positions& pos_;
+    Console& out_;
+    long errors_ = 0;
+    std::string oldSourcePedigree_;
+    std::string text_;
+};
+
+}  // namespace mekro

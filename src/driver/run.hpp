@@ -1,0 +1,70 @@
+// One run of the preprocessor: the command line, the opening of the files,
+// the line loop and the end of the run. Every unit's state lives in here,
+// so a test can make as many fresh preprocessors as it likes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cond/cond.hpp"
+#include "cond/expr.hpp"
+#include "driver/dispatch.hpp"
+#include "driver/error.hpp"
+#include "driver/fs.hpp"
+#include "driver/positions.hpp"
+#include "input/include.hpp"
+#include "input/reader.hpp"
+#include "label/label.hpp"
+#include "macro/define.hpp"
+#include "macro/expand.hpp"
+#include "macro/table.hpp"
+
+namespace mekro {
+
+inline constexpr std::size_t OUT_BLOCK = 1 << 16;
+
+class Run {
+public:
+    Run(FileSystem& fs, Console& console, std::vector<std::string> system_includes = default_system_includes());
+
+    // args[0] is the name the program was started by. Returns the exit
+    // status: 0, 1 (no input file) or 255.
+    int main(const std::vector<std::string>& args);
+
+    const MacroTable& table() const { return table_; }
+
+private:
+    int run(const std::vector<std::string>& args);
+    [[noreturn]] void Howto();
+    void predefine(const std::string& arg);
+    void text_line();
+    void put(const char* p, std::size_t n);
+    void flush_output();
+    bool write_out();
+
+    FileSystem& fs_;
+    Console& console_;
+
+    bool quiet_mode_ = false;
+    bool remove_remarks_ = true;
+    bool remove_spaces_ = true;
+    bool add_dotLines_ = false;
+
+    Positions positions_;
+    Reporter rep_;
+    MacroTable table_;
+    Expander expander_;
+    LineReader reader_;
+    ExprParser expr_;
+    Conditionals cond_;
+    Labels labels_;
+    Definitions defs_;
+    Includer includer_;
+    Dispatcher dispatcher_;
+
+    std::unique_ptr<OutputFile> outfile_;
+    std::string outbuf_;
+    std::string lbuf_;
+};
+
+}  // namespace mekro

@@ -1,0 +1,88 @@
+#include "input/include.hpp"
+
+#include "input/reader.hpp"
+#include "scan/scan.hpp"
+
+namespace mekro {
+
+std::vector<std::string> default_system_includes() {
+    return {"/usr/include/c64/%s",       "/usr/include/tarvo/%s", "/usr/local/include/c64/%s",
+            "/usr/local/include/tarvo/%s", "/usr/include/%s",       "/usr/local/include/%s"};
+}
+
+std::unique_ptr<InputFile> Includer::open(const std::string& name) {
+    auto f = fs_.open_read(name);
+    if (f && f->id() == output_id) f.reset();
+    return f;
+}
+
+std::unique_ptr<InputFile> Includer::fopenSystemInclude(const std::string& name) {
+    std::string candidate;
+    for (const std::string& format : system_includes_) {
+        candidate.clear();
+        std::size_t at = format.find("%s");
+        if (at == std::string::npos) {
+            candidate = format;
+        } else {
+            candidate.append(format, 0, at);
+            candidate += name;
+            candidate.append(format, at + 2);
+        }
+        if (auto f = open(candidate)) {
+            pos_.pushSourceFile(candidate);
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+void Includer::include(std::string& line, std::size_t pos) {
+    if (cond_.disable != 0) return;
+    std::size_t q = nextchar(line, pos);
+    expander_.process_line(line, q);
+    if (q >= line.size()) {
+        rep_.error("missing filename");
+        return;
+    }
+    char open_c = line[q];
+    if (open_c != '"' && open_c != '<') {
+        rep_.error("'\"' or '<' expected");
+        return;
+    }
+    const char close_c = open_c == '"' ? '"' : '>';
+    std::size_t start = q + 1;
+    std::size_t end = line.find(close_c, start);
+    bool unterminated = end == std::string::npos;
+    if (unterminated) {
+        rep_.error("unterminated filename in #include");
+        end = line.size();
+    }
+    std::string name = line.substr(start, end - start);
+
+    std::unique_ptr<InputFile> f;
+    if (open_c == '"') {
+        f = open(name);
+        if (f) pos_.pushSourceFile(name);
+    } else {
+        f = fopenSystemInclude(name);
+    }
+    if (!f) {
+        rep_.error("can't open include file \"" + name + "\"");
+        return;
+    }
+    if (!unterminated) {
+        std::size_t t = nextchar(line, end + 1);
+        if (t < line.size()) rep_.error("syntax");
+    }
+    if (pos_.infiles() == MAX_LEVELS - 1) rep_.fatal("too many nested includes");
+
+    pos_.current().lpos = pos_.line;
+    Level level;
+    level.file = std::move(f);
+    level.name = std::move(name);
+    LineReader::prepare(level);
+    pos_.levels.push_back(std::move(level));
+    pos_.line = 0;
+}
+
+}  // namespace mekro

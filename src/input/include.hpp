@@ -1,0 +1,48 @@
+// The #include directive: "name" opened as written, <name> searched for
+// under the system include locations.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cond/cond.hpp"
+#include "driver/error.hpp"
+#include "driver/fs.hpp"
+#include "driver/positions.hpp"
+#include "macro/expand.hpp"
+
+namespace mekro {
+
+// Where <name> is looked for, in order; "%s" stands for the name.
+std::vector<std::string> default_system_includes();
+
+class Includer {
+public:
+    Includer(FileSystem& fs, Positions& pos, Reporter& rep, Expander& expander, const Conditionals& cond,
+             std::vector<std::string> system_includes)
+        : fs_(fs), pos_(pos), rep_(rep), expander_(expander), cond_(cond),
+          system_includes_(std::move(system_includes)) {}
+
+    // The handler; pos is just after the keyword.
+    void include(std::string& line, std::size_t pos);
+
+    // Opens <name> at the first location that has it, and pushes the name
+    // it was opened under; null when none has it.
+    std::unique_ptr<InputFile> fopenSystemInclude(const std::string& name);
+
+    // The file being written: never read as an include.
+    FileId output_id;
+
+private:
+    std::unique_ptr<InputFile> open(const std::string& name);
+
+    FileSystem& fs_;
+    Positions& pos_;
+    Reporter& rep_;
+    Expander& expander_;
+    const Conditionals& cond_;
+    std::vector<std::string> system_includes_;
+};
+
+}  // namespace mekro

@@ -1,0 +1,35 @@
+// Label functions: groups written between two pairs of '%' in a text line
+// run commands on a label counter and a stack of saved counter values, and
+// are replaced by the label they print ("__%i"), if any.
+#pragma once
+
+#include <string>
+
+#include "driver/error.hpp"
+
+namespace mekro {
+
+inline constexpr int LABEL_STACK = 20;
+
+class Labels {
+public:
+    explicit Labels(Reporter& rep) : rep_(rep) {}
+
+    void process_line_spec(std::string& line);
+
+    long spec_label_count = 0;
+    long spec_lab_stack[LABEL_STACK] = {};
+    int spec_lab_stack_ptr = 0;
+
+private:
+    // Runs the group whose first '%' is at i. True when it closed: end is
+    // then the position after its closing pair and label_ what replaces it.
+    bool special_function(const std::string& l, std::size_t i, std::size_t& end);
+    void print_value(long v);
+
+    Reporter& rep_;
+    std::string out_;
+    std::string label_;
+};
+
+}  // namespace mekro

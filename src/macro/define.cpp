@@ -1,0 +1,168 @@
+#include "macro/define.hpp"
+
+namespace mekro {
+
+void encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
+                 std::size_t limit) {
+    std::size_t i = 0;
+    while (i < text.size() && out.size() < limit) {
+        char c = text[i];
+        if (!is_sep(c)) {
+            bool found = false;
+            for (std::size_t k = 0; k < mpar.size(); ++k) {
+                std::size_t e = match(text, i, mpar[k]);
+                if (e != NO_MATCH && !mpar[k].empty()) {
+                    out.push_back(static_cast<char>(PARAM_BASE + k));
+                    i = e;
+                    found = true;
+                    break;
+                }
+            }
+            if (found) continue;
+        }
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 32 || c == LINE_BREAK)
+            out.push_back(c);
+        else if (c == '\t')
+            out.push_back(' ');
+        ++i;
+    }
+}
+
+std::size_t Definitions::read_macro_def(std::string_view s, std::size_t& j) {
+    std::size_t q = j;
+    std::size_t e = word_end(s, q);
+    name_.assign(s.substr(q, e - q));
+    mpar_.clear();
+    has_list_ = false;
+    std::size_t rest;
+    char c = at(s, e);
+    if (c == '(') {
+        has_list_ = true;
+        std::size_t t = e;  // at the "(" or the "," before each formal name
+        for (;;) {
+            t = nextchar(s, t + 1);
+            if (at(s, t) == '\0') {
+                rep_.error("syntax");
+                return NO_MATCH;
+            }
+            if (mpar_.size() == MAX_PARAMS) {
+                rep_.error("too many parameter");
+                return NO_MATCH;
+            }
+            std::size_t fe = word_end(s, t);
+            mpar_.emplace_back(s.substr(t, fe - t));
+            t = nextchar(s, fe);
+            if (at(s, t) != ',') break;
+        }
+        if (at(s, t) != ')') rep_.error("syntax");
+        rest = t < s.size() ? nextchar(s, t + 1) : t;
+    } else if (c == '\0') {
+        rest = e;
+    } else if (c == ' ' || c == '\t') {
+        rest = nextchar(s, e + 1);
+    } else {
+        rep_.error("syntax");
+        return NO_MATCH;
+    }
+    if (table_.defcount() >= MAX_DEFS) {
+        rep_.error("too many defines");
+        return NO_MATCH;
+    }
+    if (table_.search_def(name_) != NO_MATCH) {
+        rep_.error("redefined macro");
+        return NO_MATCH;
+    }
+    j = rest;
+    return has_list_ ? mpar_.size() - 1 : static_cast<std::size_t>(-1);
+}
+
+void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
+    if (cond_.disable != 0) {
+        if (begindef) skip_body();
+        return;
+    }
+    std::size_t q = nextchar(line, pos);
+    expander_.process_line(line, q);
+    if (q >= line.size()) {
+        rep_.error("missing argument");
+        return;
+    }
+    if (read_macro_def(line, q) == NO_MATCH) return;
+    std::string body;
+    if (!begindef) {
+        encode_body(std::string_view(line).substr(q), mpar_, body);
+    } else {
+        rep_.check_trailing(line, q);
+        read_body(body);
+    }
+    body.shrink_to_fit();
+    table_.append(std::move(name_), std::move(body), static_cast<int>(mpar_.size()));
+    name_.clear();
+}
+
+bool Definitions::body_directive(std::string_view l, std::size_t hash) {
+    std::size_t k = match(l, nextchar(l, hash + 1), "enddef");
+    if (k != NO_MATCH) {
+        rep_.check_trailing(l, k);
+        return true;
+    }
+    rep_.error("#directive in macro-definition");
+    return false;
+}
+
+void Definitions::read_body(std::string& body) {
+    body.reserve(MAX_BODY + 1);
+    bool seen_end = false;
+    while (reader_.readline(lbuf2_) != -1) {
+        std::size_t f = nextchar(lbuf2_, 0);
+        if (at(lbuf2_, f) == '#') {
+            if (body_directive(lbuf2_, f)) {
+                seen_end = true;
+                break;
+            }
+        } else {
+            expander_.process_line(lbuf2_, 0);
+            encode_body(lbuf2_, mpar_, body, MAX_BODY);
+        }
+        if (body.size() < MAX_BODY) body.push_back(LINE_BREAK);
+    }
+    if (!seen_end) rep_.error("begindef without enddef");
+    if (!body.empty() && body.back() == LINE_BREAK) body.pop_back();
+    if (body.size() == MAX_BODY) rep_.error("macro too long");
+}
+
+void Definitions::skip_body() {
+    while (reader_.readline(lbuf2_) != -1) {
+        std::size_t f = nextchar(lbuf2_, 0);
+        if (at(lbuf2_, f) == '#' && body_directive(lbuf2_, f)) return;
+    }
+    rep_.error("begindef without enddef");
+}
+
+void Definitions::undef(std::string& line, std::size_t pos) {
+    if (cond_.disable != 0) return;
+    std::size_t q = nextchar(line, pos);
+    if (q >= line.size()) {
+        rep_.error("missing argument");
+        return;
+    }
+    std::size_t e = word_end(line, q);
+    if (e < line.size()) {
+        std::size_t t = nextchar(line, e);
+        if (at(line, t) != '\0' && at(line, t) != ';') {
+            rep_.error("syntax");
+            return;
+        }
+    }
+    std::size_t k = table_.search_def(std::string_view(line).substr(q, e - q));
+    if (k != NO_MATCH) table_.remove(k);
+}
+
+void Definitions::predefine(std::string_view name, std::string_view body) {
+    std::string encoded;
+    encode_body(body, {}, encoded);
+    table_.append(std::string(name), std::move(encoded), 0);
+}
+
+}  // namespace mekro

@@ -1,0 +1,59 @@
+// Definitions: #define, #begindef ... #enddef, #undef and the -d entries of
+// the command line, with the header reader and the body encoder they share.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cond/cond.hpp"
+#include "driver/error.hpp"
+#include "input/reader.hpp"
+#include "macro/expand.hpp"
+#include "macro/table.hpp"
+
+namespace mekro {
+
+inline constexpr std::size_t MAX_BODY = 1000;
+
+// Encodes text into out: each formal name in mpar becomes its parameter
+// byte, a tab a blank, other control bytes but the line break are dropped.
+// Stops once out holds limit bytes.
+void encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
+                 std::size_t limit = std::string::npos);
+
+class Definitions {
+public:
+    Definitions(MacroTable& table, Expander& expander, LineReader& reader, const Conditionals& cond,
+                Reporter& rep)
+        : table_(table), expander_(expander), reader_(reader), cond_(cond), rep_(rep) {}
+
+    // The #define and #begindef handler; pos is just after the keyword.
+    void define(std::string& line, std::size_t pos, bool begindef);
+    void undef(std::string& line, std::size_t pos);
+    // A -d entry: no parameters, no test for an existing name.
+    void predefine(std::string_view name, std::string_view body);
+
+    // Reads a definition header at j. The number of parameters minus 1
+    // (-1 without a list), or NO_MATCH after a report.
+    std::size_t read_macro_def(std::string_view line, std::size_t& j);
+
+private:
+    void read_body(std::string& body);
+    void skip_body();
+    // For a line whose first non-blank is '#': true when it is an #enddef
+    // (with its trailing text checked), else it is reported.
+    bool body_directive(std::string_view l, std::size_t hash);
+
+    MacroTable& table_;
+    Expander& expander_;
+    LineReader& reader_;
+    const Conditionals& cond_;
+    Reporter& rep_;
+    std::string name_;
+    std::vector<std::string> mpar_;
+    bool has_list_ = false;
+    std::string lbuf2_;
+};
+
+}  // namespace mekro

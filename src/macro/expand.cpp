@@ -1,0 +1,154 @@
+#include "macro/expand.hpp"
+
+#include <cstring>
+
+namespace mekro {
+
+namespace {
+// Bytes at which the scan has something to decide outside a word.
+struct Stops {
+    bool stop[256];
+    constexpr Stops() : stop() {
+        for (int c = 0; c < 256; ++c) stop[c] = !is_sep(static_cast<char>(c)) || c == ';' || c == '"' || c == '\\';
+    }
+};
+constexpr Stops stops{};
+}  // namespace
+
+void Expander::process_line(std::string& line, std::size_t from) {
+    if (from >= line.size()) return;
+    const std::string_view s(line.data() + from, line.size() - from);
+    const std::size_t n = s.size();
+    const bool remarks = remove_remarks_;
+    const bool any_macro = table_.defcount() != 0;
+
+    bool quote = false, str_quote = false;
+    bool changed = false;
+    std::size_t copied = 0;  // s[copied, i) still has to go to out_
+    std::size_t i = 0;
+    std::size_t cut = n;     // where the line ends after the scan
+
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (!stops.stop[c]) {
+            // Ordinary separator: only the backslash state moves.
+            quote = false;
+            ++i;
+            continue;
+        }
+        if (!is_sep(static_cast<char>(c))) {
+            std::size_t e = word_end(s, i);
+            if (!quote && !str_quote && any_macro) {
+                std::size_t k = table_.search_def(s.substr(i, e - i));
+                if (k != NO_MATCH && (table_[k].parcount == 0 || at(s, e) == '(')) {
+                    if (!changed) {
+                        out_.clear();
+                        changed = true;
+                    }
+                    out_.append(s.data() + copied, i - copied);
+                    std::size_t after = expand_call(table_[k], s, e);
+                    if (after == ABANDONED) {
+                        // The call and the rest of the line stay as they are.
+                        copied = i;
+                        i = n;
+                        break;
+                    }
+                    i = copied = after;
+                    quote = str_quote = false;
+                    continue;
+                }
+                // No call here: the rest of the word is passed over.
+                quote = false;
+                i = e;
+                continue;
+            }
+            // A protected byte or text inside a string. A byte after a
+            // backslash starts no lookup, but the one after it may.
+            if (quote) {
+                quote = false;
+                ++i;
+            } else {
+                i = e;
+            }
+            continue;
+        }
+        if (c == ';' && remarks && !quote && !str_quote) {
+            cut = i;
+            break;
+        }
+        if (c == '"' && !quote) str_quote = !str_quote;
+        quote = (c == '\\');
+        ++i;
+    }
+
+    if (!changed) {
+        if (cut < n) line.resize(from + cut);
+        return;
+    }
+    out_.append(s.data() + copied, (cut < n ? cut : n) - copied);
+    line.replace(from, std::string::npos, out_);
+}
+
+std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_t name_end) {
+    std::size_t p = name_end;
+    if (m.parcount > 0) {
+        bool q = false;  // one quote state for the whole argument list
+        for (int a = 0; a < m.parcount; ++a) {
+            char c = at(s, p);
+            if (c == ')') {
+                rep_.error("missing parameter");
+                return ABANDONED;
+            }
+            if (c != ',' && !(a == 0 && c == '(')) {
+                rep_.error("syntax");
+                return ABANDONED;
+            }
+            std::size_t start = nextchar(s, p + 1);
+            p = start;
+            while (p < s.size()) {
+                char d = s[p];
+                if (d == '"') q = !q;
+                else if (!q && (d == ',' || d == ')')) break;
+                ++p;
+            }
+            if (p >= s.size() && q) rep_.error("unterminated string");
+            std::string_view arg = s.substr(start, p - start);
+            if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
+            args_[a] = arg;
+        }
+        char c = at(s, p);
+        if (c == ',') {
+            rep_.error("too many parameters");
+            return ABANDONED;
+        }
+        if (c != ')') {
+            rep_.error("syntax");
+            return ABANDONED;
+        }
+        ++p;
+        const std::string& body = m.body;
+        std::size_t b = 0;
+        while (b < body.size()) {
+            unsigned char bc = static_cast<unsigned char>(body[b]);
+            if (bc >= PARAM_BASE && bc < PARAM_BASE + MAX_PARAMS) {
+                std::size_t ref = bc - PARAM_BASE;
+                if (ref < static_cast<std::size_t>(m.parcount)) out_.append(args_[ref]);
+                ++b;
+                continue;
+            }
+            std::size_t e = b + 1;
+            while (e < body.size()) {
+                unsigned char ec = static_cast<unsigned char>(body[e]);
+                if (ec >= PARAM_BASE && ec < PARAM_BASE + MAX_PARAMS) break;
+                ++e;
+            }
+            out_.append(body, b, e - b);
+            b = e;
+        }
+    } else {
+        out_.append(m.body);
+    }
+    return p;
+}
+
+}  // namespace mekro

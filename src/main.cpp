@@ -1,0 +1,14 @@
+// mekro: a macro preprocessor for assembly sources.
+#include <string>
+#include <vector>
+
+#include "driver/fs.hpp"
+#include "driver/run.hpp"
+
+int main(int argc, char** argv) {
+    mekro::PosixFileSystem fs;
+    mekro::StdoutConsole console;
+    std::vector<std::string> args(argv, argv + argc);
+    mekro::Run run(fs, console);
+    return run.main(args);
+}

@@ -1,0 +1,338 @@
+// Runs golden cases: each case file carries the input files, the command
+// line and the expected output file, standard output and exit status.
+//
+//   golden_runner [--update] case.t...
+//
+// A case runs the whole preprocessor in this process, in a fresh temporary
+// folder, and is compared byte for byte. See tests/golden/README.md.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/fs.hpp"
+#include "driver/run.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Section {
+    std::string kind;  // args, file, out, stdout, status
+    std::string path;
+    bool noeol = false;
+    bool esc = false;
+    std::string header;  // the header line as written
+    std::string raw;     // the lines as written
+};
+
+struct Case {
+    std::string preamble;
+    std::vector<Section> sections;
+};
+
+bool read_file(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+Case parse(const std::string& text) {
+    Case c;
+    std::size_t pos = 0;
+    Section* cur = nullptr;
+    while (pos < text.size()) {
+        std::size_t nl = text.find('\n', pos);
+        std::size_t end = nl == std::string::npos ? text.size() : nl + 1;
+        std::string line = text.substr(pos, end - pos);
+        pos = end;
+        if (line.rfind("=== ", 0) == 0) {
+            Section s;
+            s.header = line;
+            std::string h = line.substr(4);
+            while (!h.empty() && (h.back() == '\n' || h.back() == '\r')) h.pop_back();
+            std::istringstream words(h);
+            std::string w;
+            words >> s.kind;
+            while (words >> w) {
+                if (w == "noeol")
+                    s.noeol = true;
+                else if (w == "esc")
+                    s.esc = true;
+                else
+                    s.path = w;
+            }
+            c.sections.push_back(s);
+            cur = &c.sections.back();
+            continue;
+        }
+        if (cur)
+            cur->raw += line;
+        else
+            c.preamble += line;
+    }
+    return c;
+}
+
+int hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string content(const Section& s) {
+    std::string t = s.raw;
+    if (s.noeol && !t.empty() && t.back() == '\n') t.pop_back();
+    if (!s.esc) return t;
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\\' && i + 1 < t.size()) {
+            if (t[i + 1] == '\\') {
+                r += '\\';
+                ++i;
+                continue;
+            }
+            if (t[i + 1] == 'x' && i + 3 < t.size() && hex(t[i + 2]) >= 0 && hex(t[i + 3]) >= 0) {
+                r += static_cast<char>(hex(t[i + 2]) * 16 + hex(t[i + 3]));
+                i += 3;
+                continue;
+            }
+        }
+        r += t[i];
+    }
+    return r;
+}
+
+// The inverse of content() for --update: escape bytes a text file cannot
+// carry, and mark a missing last line end.
+Section make_section(const std::string& kind, const std::string& path, const std::string& data) {
+    Section s;
+    s.kind = kind;
+    s.path = path;
+    bool esc = false;
+    for (unsigned char c : data)
+        if ((c < 32 && c != '\n' && c != '\t') || c >= 127) esc = true;
+    std::string t;
+    if (esc) {
+        for (unsigned char c : data) {
+            if (c == '\\')
+                t += "\\\\";
+            else if ((c < 32 && c != '\n' && c != '\t') || c >= 127) {
+                char b[8];
+                std::snprintf(b, sizeof b, "\\x%02x", c);
+                t += b;
+            } else
+                t += static_cast<char>(c);
+        }
+    } else {
+        t = data;
+    }
+    s.esc = esc;
+    s.noeol = !t.empty() && t.back() != '\n';
+    if (s.noeol) t += '\n';
+    // A line that looks like a section header cannot be carried.
+    s.raw = t;
+    s.header = "=== " + kind + (path.empty() ? "" : " " + path) + (esc ? " esc" : "") + (s.noeol ? " noeol" : "") + "\n";
+    return s;
+}
+
+std::vector<std::string> split_args(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cur;
+    bool in_word = false, quoted = false;
+    for (char c : line) {
+        if (c == '\n' || c == '\r') continue;
+        if (quoted) {
+            if (c == '\'')
+                quoted = false;
+            else
+                cur += c;
+            continue;
+        }
+        if (c == '\'') {
+            quoted = true;
+            in_word = true;
+            continue;
+        }
+        if (c == ' ' || c == '\t') {
+            if (in_word) out.push_back(cur);
+            cur.clear();
+            in_word = false;
+            continue;
+        }
+        cur += c;
+        in_word = true;
+    }
+    if (in_word) out.push_back(cur);
+    return out;
+}
+
+std::string show(const std::string& s) {
+    std::string r;
+    for (unsigned char c : s) {
+        if (c == '\n')
+            r += "\\n\n";
+        else if (c == '\t')
+            r += "\\t";
+        else if (c < 32 || c >= 127) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02x", c);
+            r += b;
+        } else
+            r += static_cast<char>(c);
+    }
+    return r;
+}
+
+int run_case(const std::string& case_path, bool update) {
+    std::string text;
+    if (!read_file(case_path, text)) {
+        std::cerr << case_path << ": cannot read\n";
+        return 2;
+    }
+    Case c = parse(text);
+
+    char tmpl[] = "/tmp/mekro-golden-XXXXXX";
+    char* dir = mkdtemp(tmpl);
+    if (!dir) {
+        std::cerr << "mkdtemp failed\n";
+        return 2;
+    }
+    fs::path work(dir);
+    for (int k = 1; k <= 6; ++k) fs::create_directories(work / "sysinc" / std::to_string(k));
+
+    std::vector<std::string> args{"mekro"};
+    for (const Section& s : c.sections) {
+        if (s.kind == "args") {
+            for (auto& a : split_args(s.raw)) args.push_back(a);
+        } else if (s.kind == "file") {
+            fs::path p = work / s.path;
+            fs::create_directories(p.parent_path());
+            std::ofstream o(p, std::ios::binary);
+            std::string data = content(s);
+            o.write(data.data(), static_cast<std::streamsize>(data.size()));
+        } else if (s.kind == "mkdir") {
+            fs::create_directories(work / s.path);
+        }
+    }
+
+    fs::path old = fs::current_path();
+    fs::current_path(work);
+    mekro::PosixFileSystem pfs;
+    mekro::StringConsole console;
+    std::vector<std::string> sys;
+    for (int k = 1; k <= 6; ++k) sys.push_back("sysinc/" + std::to_string(k) + "/%s");
+    int status;
+    {
+        mekro::Run run(pfs, console, sys);
+        status = run.main(args);
+    }
+    fs::current_path(old);
+
+    int failures = 0;
+    std::string expected_stdout;
+    int expected_status = 0;
+    bool have_stdout = false, have_status = false;
+    for (Section& s : c.sections) {
+        if (s.kind == "out") {
+            std::string name = s.path.empty() ? "mekro.out" : s.path;
+            std::string actual;
+            bool exists = read_file((work / name).string(), actual);
+            if (update) {
+                s = make_section("out", s.path, actual);
+                continue;
+            }
+            std::string want = content(s);
+            if (!exists) {
+                std::cerr << case_path << ": output file " << name << " was not written\n";
+                ++failures;
+            } else if (actual != want) {
+                std::cerr << case_path << ": output file " << name << " differs\n--- expected\n"
+                          << show(want) << "\n--- actual\n"
+                          << show(actual) << "\n";
+                ++failures;
+            }
+        } else if (s.kind == "absent") {
+            if (fs::exists(work / s.path)) {
+                std::cerr << case_path << ": " << s.path << " should not exist\n";
+                ++failures;
+            }
+        } else if (s.kind == "stdout") {
+            have_stdout = true;
+            if (update) {
+                s = make_section("stdout", "", console.text);
+                continue;
+            }
+            expected_stdout = content(s);
+        } else if (s.kind == "status") {
+            have_status = true;
+            if (update) {
+                s.raw = std::to_string(status) + "\n";
+                continue;
+            }
+            expected_status = std::atoi(s.raw.c_str());
+        }
+    }
+    if (update) {
+        if (!have_stdout && !console.text.empty()) c.sections.push_back(make_section("stdout", "", console.text));
+        if (!have_status && status != 0) {
+            Section s;
+            s.kind = "status";
+            s.header = "=== status\n";
+            s.raw = std::to_string(status) + "\n";
+            c.sections.push_back(s);
+        }
+        std::string outtext = c.preamble;
+        for (const Section& s : c.sections) outtext += s.header + s.raw;
+        std::ofstream o(case_path, std::ios::binary);
+        o << outtext;
+    } else {
+        if (console.text != expected_stdout) {
+            std::cerr << case_path << ": stdout differs\n--- expected\n"
+                      << show(expected_stdout) << "\n--- actual\n"
+                      << show(console.text) << "\n";
+            ++failures;
+        }
+        if (status != expected_status) {
+            std::cerr << case_path << ": status " << status << ", expected " << expected_status << "\n";
+            ++failures;
+        }
+    }
+    std::error_code ec;
+    fs::permissions(work, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(work, ec);
+    return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool update = false;
+    int rc = 0;
+    int cases = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--update") {
+            update = true;
+            continue;
+        }
+        ++cases;
+        if (run_case(a, update) != 0) rc = 1;
+    }
+    if (cases == 0) {
+        std::cerr << "usage: golden_runner [--update] case.t...\n";
+        return 2;
+    }
+    return rc;
+}

@@ -1,0 +1,48 @@
+#include "scan/scan.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace mekro;
+
+TEST(Scan, NameCharactersAndSeparators) {
+    for (int c : std::initializer_list<int>{'x', 'Z', '7', '_', '@', '.', 196, 214, 220, 223, 228, 246, 252})
+        EXPECT_EQ(is_sep(static_cast<char>(c)), 0) << c;
+    for (int c : std::initializer_list<int>{0, ' ', '\t', '(', ';', '$', 1, 2, 11, 233, 128, 255, '-', '%', '"', '\\'})
+        EXPECT_EQ(is_sep(static_cast<char>(c)), 1) << c;
+    int names = 0;
+    for (int c = 0; c < 256; ++c) names += !is_sep(static_cast<char>(c));
+    EXPECT_EQ(names, 26 + 26 + 10 + 3 + 7);
+}
+
+TEST(Scan, Nextchar) {
+    EXPECT_EQ(nextchar(" \t \t", 0), 4u);
+    EXPECT_EQ(nextchar("", 0), 0u);
+    EXPECT_EQ(nextchar("a  b", 1), 3u);
+    EXPECT_EQ(nextchar("ab", 1), 1u);
+    for (const char* s : {"\x01", "\f", "\r"}) EXPECT_EQ(nextchar(s, 0), 0u);
+}
+
+TEST(Scan, Match) {
+    struct Case {
+        const char* text;
+        std::size_t pos;
+        const char* pattern;
+        std::size_t want;
+    } cases[] = {
+        {"#ifdef X", 1, "if", NO_MATCH},
+        {"#ifdef X", 1, "ifdef", 6},
+        {"#if(A)", 1, "if", 3},
+        {"msg", 0, "msg", 3},
+        {"endif.x", 0, "endif", NO_MATCH},
+        {"xif", 1, "if", 3},
+        {"def", 0, "define", NO_MATCH},
+        {"IF", 0, "if", NO_MATCH},
+        {"a b", 1, "", 1},
+        {"ab", 1, "", NO_MATCH},
+        {"ab", 2, "", 2},
+        {"ab", 5, "b", NO_MATCH},
+    };
+    for (const Case& c : cases) EXPECT_EQ(match(c.text, c.pos, c.pattern), c.want) << c.text << " / " << c.pattern;
+}
