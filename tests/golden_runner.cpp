@@ -195,14 +195,10 @@ std::string show(const std::string& s) {
     return r;
 }
 
-int run_case(const std::string& case_path, bool update) {
-    std::string text;
-    if (!read_file(case_path, text)) {
-        std::cerr << case_path << ": cannot read\n";
-        return 2;
-    }
-    Case c = parse(text);
-
+// One run of a case. quick chooses whether plain lines may take the
+// preprocessor's quick lane; both settings must give the same result.
+int run_once(Case c, const std::string& case_path, bool update, bool quick) {
+    const std::string label = quick ? case_path : case_path + " (general path only)";
     char tmpl[] = "/tmp/mekro-golden-XXXXXX";
     char* dir = mkdtemp(tmpl);
     if (!dir) {
@@ -236,6 +232,7 @@ int run_case(const std::string& case_path, bool update) {
     int status;
     {
         mekro::Run run(pfs, console, sys);
+        run.set_quick_lines(quick);
         status = run.main(args);
     }
     fs::current_path(old);
@@ -255,17 +252,17 @@ int run_case(const std::string& case_path, bool update) {
             }
             std::string want = content(s);
             if (!exists) {
-                std::cerr << case_path << ": output file " << name << " was not written\n";
+                std::cerr << label << ": output file " << name << " was not written\n";
                 ++failures;
             } else if (actual != want) {
-                std::cerr << case_path << ": output file " << name << " differs\n--- expected\n"
+                std::cerr << label << ": output file " << name << " differs\n--- expected\n"
                           << show(want) << "\n--- actual\n"
                           << show(actual) << "\n";
                 ++failures;
             }
         } else if (s.kind == "absent") {
             if (fs::exists(work / s.path)) {
-                std::cerr << case_path << ": " << s.path << " should not exist\n";
+                std::cerr << label << ": " << s.path << " should not exist\n";
                 ++failures;
             }
         } else if (s.kind == "stdout") {
@@ -299,13 +296,13 @@ int run_case(const std::string& case_path, bool update) {
         o << outtext;
     } else {
         if (console.text != expected_stdout) {
-            std::cerr << case_path << ": stdout differs\n--- expected\n"
+            std::cerr << label << ": stdout differs\n--- expected\n"
                       << show(expected_stdout) << "\n--- actual\n"
                       << show(console.text) << "\n";
             ++failures;
         }
         if (status != expected_status) {
-            std::cerr << case_path << ": status " << status << ", expected " << expected_status << "\n";
+            std::cerr << label << ": status " << status << ", expected " << expected_status << "\n";
             ++failures;
         }
     }
@@ -313,6 +310,19 @@ int run_case(const std::string& case_path, bool update) {
     fs::permissions(work, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(work, ec);
     return failures ? 1 : 0;
+}
+
+int run_case(const std::string& case_path, bool update) {
+    std::string text;
+    if (!read_file(case_path, text)) {
+        std::cerr << case_path << ": cannot read\n";
+        return 2;
+    }
+    Case c = parse(text);
+    if (update) return run_once(c, case_path, true, true);
+    int rc = run_once(c, case_path, false, true);
+    if (run_once(c, case_path, false, false) != 0) rc = 1;
+    return rc;
 }
 
 }  // namespace

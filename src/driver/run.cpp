@@ -140,7 +140,14 @@ int Run::run(const std::vector<std::string>& args) {
     if (!quiet_mode_) console_.write("Working...\n");
 
     lbuf_.reserve(MAX_LINE + 1);
-    while (reader_.readline(lbuf_) != -1) {
+    for (;;) {
+        std::string_view v;
+        if (quick_lines_ && reader_.next_plain(v)) {
+            if (quick_line(v)) continue;
+            lbuf_.assign(v);
+        } else if (reader_.readline(lbuf_) == -1) {
+            break;
+        }
         std::size_t f = nextchar(lbuf_, 0);
         if (f >= lbuf_.size()) continue;
         if (lbuf_[f] == '#') {
@@ -148,7 +155,7 @@ int Run::run(const std::vector<std::string>& args) {
             continue;
         }
         if (cond_.disable != 0) continue;
-        text_line();
+        text_line(f);
     }
 
     flush_output();
@@ -168,25 +175,71 @@ int Run::run(const std::vector<std::string>& args) {
     return 0;
 }
 
-void Run::text_line() {
+bool Run::quick_line(std::string_view v) {
+    std::size_t f = nextchar(v, 0);
+    if (f >= v.size()) return true;  // blank: ignored
+    if (v[f] == '#' || table_.defcount() != 0) return false;
+    if (cond_.disable != 0) return true;
+    // No macro is defined and the line holds no backslash: expansion only
+    // cuts a remark. A string or a label group takes the general path.
+    std::size_t end = v.size();
+    std::size_t k = f;
+    for (;;) {
+        k += find_any3(v.data() + k, v.size() - k, ';', '"', '%');
+        if (k >= v.size()) break;
+        if (v[k] == '"') return false;
+        if (v[k] == '%') {
+            if (at(v, k + 1) == '%') return false;
+            ++k;
+            continue;
+        }
+        if (remove_remarks_) {
+            end = k;
+            break;
+        }
+        ++k;
+    }
+    std::size_t start = 0;
+    if (remove_spaces_) {
+        start = f;
+        if (start >= end) return true;
+    }
+    if (add_dotLines_) dot_line();
+    std::size_t len = end - start;
+    if (outbuf_.size() + len >= OUT_BLOCK) flush_output();
+    outbuf_.append(v.data() + start, len);
+    outbuf_ += '\n';
+    return true;
+}
+
+void Run::dot_line() {
+    char num[32];
+    int len = std::snprintf(num, sizeof num, "\t.line %ld", positions_.line);
+    put(num, static_cast<std::size_t>(len));
+    const std::string& pedigree = positions_.getSourceFile();
+    put(pedigree.data(), pedigree.size());
+    put("\n", 1);
+}
+
+void Run::text_line(std::size_t first) {
     expander_.process_line(lbuf_, 0);
     labels_.process_line_spec(lbuf_);
     std::size_t start = 0;
     if (remove_spaces_) {
-        start = nextchar(lbuf_, 0);
+        // Neither step changes the blanks before the first other byte.
+        start = nextchar(lbuf_, std::min(first, lbuf_.size()));
         if (start >= lbuf_.size()) return;
     }
-    if (add_dotLines_) {
-        char num[32];
-        int len = std::snprintf(num, sizeof num, "\t.line %ld", positions_.line);
-        put(num, static_cast<std::size_t>(len));
-        const std::string& pedigree = positions_.getSourceFile();
-        put(pedigree.data(), pedigree.size());
-        put("\n", 1);
-    }
+    if (add_dotLines_) dot_line();
     // Byte 1, the line break of multi-line bodies, is written as a line end.
     const char* p = lbuf_.data() + start;
     const char* end = lbuf_.data() + lbuf_.size();
+    std::size_t len = static_cast<std::size_t>(end - p);
+    if (outbuf_.size() + len < OUT_BLOCK && !std::memchr(p, LINE_BREAK, len)) {
+        outbuf_.append(p, len);
+        outbuf_ += '\n';
+        return;
+    }
     while (p < end) {
         const char* brk = static_cast<const char*>(std::memchr(p, LINE_BREAK, static_cast<std::size_t>(end - p)));
         if (!brk) {

@@ -21,7 +21,7 @@
 
 namespace mekro {
 
-inline constexpr std::size_t OUT_BLOCK = 1 << 16;
+inline constexpr std::size_t OUT_BLOCK = 1 << 17;
 
 class Run {
 public:
@@ -33,11 +33,20 @@ public:
 
     const MacroTable& table() const { return table_; }
 
+    // Off: every line takes the general path (to check that the quick one
+    // gives the same result).
+    void set_quick_lines(bool on) { quick_lines_ = on; }
+
 private:
     int run(const std::vector<std::string>& args);
     [[noreturn]] void Howto();
     void predefine(const std::string& arg);
-    void text_line();
+    // Writes the text line in lbuf_; first is its first non-blank byte.
+    void text_line(std::size_t first);
+    // Handles a plain line straight from the read buffer when nothing in
+    // it needs the general path; false to send it that way.
+    bool quick_line(std::string_view v);
+    void dot_line();
     void put(const char* p, std::size_t n);
     void flush_output();
     bool write_out();
@@ -49,6 +58,7 @@ private:
     bool remove_remarks_ = true;
     bool remove_spaces_ = true;
     bool add_dotLines_ = false;
+    bool quick_lines_ = true;
 
     Positions positions_;
     Reporter rep_;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "scan/fastscan.hpp"
+
 namespace mekro {
 
 bool LineReader::refill(Level& lv) {
@@ -33,29 +35,33 @@ inline int LineReader::get(Level& lv) {
 int LineReader::readline(std::string& out) {
     ++pos_.line;
     if (pos_.levels.empty()) return -1;
-    out.clear();
     Level* lv = &pos_.current();
     bool quoted = false;
+    // The caller's buffer is emptied only once this call is sure to deliver
+    // a line: at the end of the input it keeps what it held.
+    bool started = false;
+    auto start = [&] {
+        if (!started) out.clear();
+        started = true;
+    };
     for (;;) {
-        if (out.size() >= MAX_LINE) {
+        if (started && out.size() >= MAX_LINE) {
             rep_.error("line too long");
             return 0;
         }
         // Plain bytes go over in one stretch: no backslash, no control byte.
         if (!quoted && lv->pushed < 0 && lv->pos < lv->end) {
             const char* b = lv->buf.data() + lv->pos;
-            std::size_t room = std::min(lv->end - lv->pos, MAX_LINE - out.size());
-            std::size_t k = 0;
-            while (k < room) {
-                unsigned char c = static_cast<unsigned char>(b[k]);
-                if ((c < 32 && c != '\t') || c == '\\') break;
-                ++k;
+            std::size_t room = std::min(lv->end - lv->pos, MAX_LINE - (started ? out.size() : 0));
+            std::size_t k = find_line_stop(b, room);
+            if (k > 0 || b[0] == '\n') start();
+            out.append(b, k);
+            lv->pos += k;
+            if (k < room && b[k] == '\n') {
+                ++lv->pos;
+                return 0;
             }
-            if (k > 0) {
-                out.append(b, k);
-                lv->pos += k;
-                continue;
-            }
+            if (k > 0) continue;
         }
         int c = get(*lv);
         if (c < 0) break;
@@ -69,9 +75,11 @@ int LineReader::readline(std::string& out) {
                 quoted = false;
                 continue;
             }
+            start();
             return 0;
         }
         if (c < 32 && c != '\t') continue;
+        start();
         if (quoted) {
             quoted = false;
             out.push_back('\\');
@@ -85,7 +93,7 @@ int LineReader::readline(std::string& out) {
 
     // End of the current file.
     if (quoted) rep_.error("stray \\");
-    if (!out.empty()) return 0;
+    if (started && !out.empty()) return 0;
     lv->file.reset();
     pos_.popSourceFile();
     if (pos_.infiles() == 0) {
@@ -95,6 +103,7 @@ int LineReader::readline(std::string& out) {
     }
     pos_.levels.pop_back();
     pos_.line = pos_.current().lpos;
+    start();
     return 0;
 }
 

@@ -1,11 +1,22 @@
 #include "label/label.hpp"
 
+#include <cstring>
+
 #include "scan/scan.hpp"
 
 namespace mekro {
 
 void Labels::process_line_spec(std::string& line) {
-    if (line.find("%%") == std::string::npos) return;
+    // Most lines hold no group: look for a "%%" first.
+    const char* d = line.data();
+    const char* pc = d;
+    const char* stop = d + line.size();
+    for (;;) {
+        pc = static_cast<const char*>(std::memchr(pc, '%', static_cast<std::size_t>(stop - pc)));
+        if (!pc || pc + 1 == stop) return;
+        if (pc[1] == '%') break;
+        pc += 2;
+    }
     out_.clear();
     bool quote = false, str_quote = false;
     const std::size_t n = line.size();

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "scan/fastscan.hpp"
+
 namespace mekro {
 
 namespace {
@@ -27,6 +29,17 @@ void Expander::process_line(std::string& line, std::size_t from) {
     std::size_t copied = 0;  // s[copied, i) still has to go to out_
     std::size_t i = 0;
     std::size_t cut = n;     // where the line ends after the scan
+
+    if (!any_macro) {
+        // Without macros only a remark, a string or a backslash matters;
+        // the text before the first of them passes unchanged.
+        i = find_any3(s.data(), n, ';', '"', '\\');
+        if (i == n) return;
+        if (s[i] == ';' && remarks) {
+            line.resize(from + i);
+            return;
+        }
+    }
 
     while (i < n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -86,7 +99,10 @@ void Expander::process_line(std::string& line, std::size_t from) {
         return;
     }
     out_.append(s.data() + copied, (cut < n ? cut : n) - copied);
-    line.replace(from, std::string::npos, out_);
+    if (from == 0)
+        line.swap(out_);  // both buffers keep their room for the next line
+    else
+        line.replace(from, std::string::npos, out_);
 }
 
 std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_t name_end) {

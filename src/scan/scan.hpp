@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ constexpr int is_sep(char a) { return detail::sep_table.sep[static_cast<unsigned
 // First position at or after pos that is neither blank nor tab. The string
 // is read as NUL-terminated: the end of the view stops the skip.
 inline std::size_t nextchar(std::string_view s, std::size_t pos) {
+    // Indentation by blanks goes eight at a time.
+    static constexpr char eight[] = "        ";
+    while (pos + 8 <= s.size() && std::memcmp(s.data() + pos, eight, 8) == 0) pos += 8;
     while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
     return pos;
 }
