@@ -66,8 +66,10 @@ private:
 
 class MemoryInput : public InputFile {
 public:
-    MemoryInput(std::string data, FileId id) : data_(std::move(data)), id_(id) {}
+    MemoryInput(std::string data, FileId id, std::size_t max_read)
+        : data_(std::move(data)), id_(id), max_read_(max_read) {}
     long read(char* buf, std::size_t n) override {
+        if (max_read_ != 0) n = std::min(n, max_read_);
         std::size_t k = std::min(n, data_.size() - pos_);
         std::memcpy(buf, data_.data() + pos_, k);
         pos_ += k;
@@ -79,6 +81,7 @@ private:
     std::string data_;
     std::size_t pos_ = 0;
     FileId id_;
+    std::size_t max_read_;
 };
 
 class MemoryOutput : public OutputFile {
@@ -152,7 +155,7 @@ FileId MemoryFileSystem::id_of(const std::string& name) {
 std::unique_ptr<InputFile> MemoryFileSystem::open_read(const std::string& name) {
     auto it = files.find(name);
     if (it == files.end() || (!name.empty() && name.back() == '/')) return nullptr;
-    return std::make_unique<MemoryInput>(it->second, id_of(name));
+    return std::make_unique<MemoryInput>(it->second, id_of(name), max_read);
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::create(const std::string& name) {

@@ -78,6 +78,8 @@ private:
 class MemoryFileSystem : public FileSystem {
 public:
     std::map<std::string, std::string> files;
+    // When not 0, a read hands out at most this many bytes, as a pipe may.
+    std::size_t max_read = 0;
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
     bool same_file(const std::string& a, const std::string& b) override;

@@ -18,6 +18,7 @@ struct Level {
     std::string name;   // as diagnostics show it
     long lpos = 0;      // line of the #include by which this level entered the next
     std::vector<char> buf;
+    char* data = nullptr;   // the block: page-aligned, inside buf
     std::size_t pos = 0, end = 0;
     int pushed = -1;    // a byte handed back to begin the next line
     bool eof = false;

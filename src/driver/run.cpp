@@ -1,9 +1,11 @@
 #include "driver/run.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
+#include "scan/fastscan.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
@@ -120,7 +122,9 @@ int Run::run(const std::vector<std::string>& args) {
         return STATUS_FAIL;
     }
     includer_.output_id = outfile_->id();
-    outbuf_.reserve(OUT_BLOCK + 1024);
+    // A page-aligned block goes to the system fastest.
+    outbuf_.resize(OUT_BLOCK + OUT_SLACK + 4096);
+    outdata_ = outbuf_.data() + (4096 - reinterpret_cast<std::uintptr_t>(outbuf_.data()) % 4096) % 4096;
 
     positions_.line = 0;
     auto input = fs_.open_read(file_input);
@@ -141,13 +145,8 @@ int Run::run(const std::vector<std::string>& args) {
 
     lbuf_.reserve(MAX_LINE + 1);
     for (;;) {
-        std::string_view v;
-        if (quick_lines_ && reader_.next_plain(v)) {
-            if (quick_line(v)) continue;
-            lbuf_.assign(v);
-        } else if (reader_.readline(lbuf_) == -1) {
-            break;
-        }
+        if (quick_lines_ && table_.defcount() == 0) quick_lines();
+        if (reader_.readline(lbuf_) == -1) break;
         std::size_t f = nextchar(lbuf_, 0);
         if (f >= lbuf_.size()) continue;
         if (lbuf_[f] == '#') {
@@ -175,41 +174,129 @@ int Run::run(const std::vector<std::string>& args) {
     return 0;
 }
 
-bool Run::quick_line(std::string_view v) {
-    std::size_t f = nextchar(v, 0);
-    if (f >= v.size()) return true;  // blank: ignored
-    if (v[f] == '#' || table_.defcount() != 0) return false;
-    if (cond_.disable != 0) return true;
-    // No macro is defined and the line holds no backslash: expansion only
-    // cuts a remark. A string or a label group takes the general path.
-    std::size_t end = v.size();
-    std::size_t k = f;
-    for (;;) {
-        k += find_any3(v.data() + k, v.size() - k, ';', '"', '%');
-        if (k >= v.size()) break;
-        if (v[k] == '"') return false;
-        if (v[k] == '%') {
-            if (at(v, k + 1) == '%') return false;
-            ++k;
+void Run::quick_lines() {
+    // With no macro defined, a line without backslash, string or label
+    // group needs nothing but its remark cut and its indentation removed.
+    // Such lines are taken here straight from the read buffer, as many as
+    // follow one another; the first other line goes the general way.
+    const char* line;
+    const char* e;
+    if (!reader_.window(line, e)) return;
+    const char semi = remove_remarks_ ? ';' : '\\';
+    const bool write = cond_.disable == 0;
+    char* const base = outdata_;
+    char* o = base + outlen_;
+
+    // Writes [from, cut) as a line.
+    auto emit = [&](const char* from, const char* cut) {
+        std::size_t len = static_cast<std::size_t>(cut - from);
+        if (len == 0 && remove_spaces_) return;
+        if (add_dotLines_) {
+            outlen_ = static_cast<std::size_t>(o - base);
+            dot_line();
+            o = base + outlen_;
+        }
+        if (static_cast<std::size_t>(o - base) + len >= OUT_BLOCK) {
+            outlen_ = static_cast<std::size_t>(o - base);
+            flush_output();
+            o = base;
+        }
+        // Sixteen bytes at a time: both buffers have room past the end.
+        for (std::size_t k = 0; k < len; k += 16) copy16(o + k, from + k);
+        o += len;
+        *o++ = '\n';
+    };
+
+    // One line of any length at line; false when it needs the general way.
+    auto one_line = [&]() {
+        const char* s = line;
+        static constexpr char eight[] = "        ";
+        while (std::memcmp(s, eight, 8) == 0) s += 8;
+        while (*s == ' ' || *s == '\t') ++s;
+        if (*s == '\n') {
+            if (s == e) return false;  // the line goes on in the next block
+            ++positions_.line;         // blank: ignored
+            line = s + 1;
+            return true;
+        }
+        if (*s == '#') return false;
+        const char* q = find_text_stop(s, semi);
+        while (*q == '%' && q[1] != '%') q = find_text_stop(q + 1, semi);
+        const char* cut = q;
+        if (*q == ';') q = find_line_stop(q);
+        if (*q != '\n' || q == e || static_cast<std::size_t>(q - line) >= MAX_LINE) return false;
+        ++positions_.line;
+        if (write) emit(remove_spaces_ ? s : line, cut);
+        line = q + 1;
+        return true;
+    };
+
+    // The window goes in blocks of 64 bytes, each sorted into class bits
+    // once; a line is read off the bits of the block it starts in and of
+    // the next one, so finding its end does not wait for the line before.
+    // A line longer than 64 bytes goes by itself.
+    const char* const w = line;
+    const std::size_t size = static_cast<std::size_t>(e - w);
+    std::size_t at = 0;  // where the next line starts
+    std::size_t block = 0;
+    Classes64 cur = classify64(w, semi);
+    Classes64 next = classify64(w + 64, semi);
+    while (at < size) {
+        const std::size_t b = at >> 6;
+        if (b != block) {
+            cur = b == block + 1 ? next : classify64(w + 64 * b, semi);
+            next = classify64(w + 64 * (b + 1), semi);
+            block = b;
+        }
+        const unsigned sh = static_cast<unsigned>(at & 63);
+        std::uint64_t stop = cur.stop, text = cur.text, blank = cur.blank;
+        if (sh != 0) {
+            stop = (stop >> sh) | (next.stop << (64 - sh));
+            text = (text >> sh) | (next.text << (64 - sh));
+            blank = (blank >> sh) | (next.blank << (64 - sh));
+        }
+        const char* lp = w + at;
+        if (stop == 0) {
+            line = lp;
+            if (!one_line()) goto done;
+            at = static_cast<std::size_t>(line - w);
             continue;
         }
-        if (remove_remarks_) {
-            end = k;
-            break;
+        const unsigned n = static_cast<unsigned>(__builtin_ctzll(stop));
+        if (lp[n] != '\n' || lp + n == e) {
+            line = lp;
+            goto done;
         }
-        ++k;
+        const std::uint64_t filled = ~blank;
+        const unsigned f = filled ? static_cast<unsigned>(__builtin_ctzll(filled)) : 64;
+        if (f < n) {
+            if (lp[f] == '#') {
+                line = lp;
+                goto done;
+            }
+            unsigned cut = n;
+            for (std::uint64_t t = text & (~std::uint64_t{0} << f) & ((std::uint64_t{1} << n) - 1); t; t &= t - 1) {
+                const unsigned k = static_cast<unsigned>(__builtin_ctzll(t));
+                if (lp[k] == ';') {
+                    cut = k;
+                    break;
+                }
+                if (lp[k] == '"' || lp[k + 1] == '%') {
+                    line = lp;
+                    goto done;
+                }
+            }
+            ++positions_.line;
+            if (write) emit(lp + (remove_spaces_ ? f : 0), lp + cut);
+        } else {
+            ++positions_.line;  // blank: ignored
+        }
+        at += n + 1;
     }
-    std::size_t start = 0;
-    if (remove_spaces_) {
-        start = f;
-        if (start >= end) return true;
-    }
-    if (add_dotLines_) dot_line();
-    std::size_t len = end - start;
-    if (outbuf_.size() + len >= OUT_BLOCK) flush_output();
-    outbuf_.append(v.data() + start, len);
-    outbuf_ += '\n';
-    return true;
+    line = w + at;
+done:
+    outlen_ = static_cast<std::size_t>(o - base);
+    reader_.consume(line);
 }
 
 void Run::dot_line() {
@@ -235,9 +322,10 @@ void Run::text_line(std::size_t first) {
     const char* p = lbuf_.data() + start;
     const char* end = lbuf_.data() + lbuf_.size();
     std::size_t len = static_cast<std::size_t>(end - p);
-    if (outbuf_.size() + len < OUT_BLOCK && !std::memchr(p, LINE_BREAK, len)) {
-        outbuf_.append(p, len);
-        outbuf_ += '\n';
+    if (outlen_ + len < OUT_BLOCK && !std::memchr(p, LINE_BREAK, len)) {
+        std::memcpy(outdata_ + outlen_, p, len);
+        outlen_ += len;
+        outdata_[outlen_++] = '\n';
         return;
     }
     while (p < end) {
@@ -254,7 +342,7 @@ void Run::text_line(std::size_t first) {
 }
 
 void Run::put(const char* p, std::size_t n) {
-    if (outbuf_.size() + n > OUT_BLOCK) {
+    if (outlen_ + n > OUT_BLOCK) {
         flush_output();
         if (n > OUT_BLOCK) {
             if (!outfile_->write(p, n)) {
@@ -265,13 +353,14 @@ void Run::put(const char* p, std::size_t n) {
             return;
         }
     }
-    outbuf_.append(p, n);
+    std::memcpy(outdata_ + outlen_, p, n);
+    outlen_ += n;
 }
 
 bool Run::write_out() {
-    if (outbuf_.empty() || !outfile_) return true;
-    bool ok = outfile_->write(outbuf_.data(), outbuf_.size());
-    outbuf_.clear();
+    if (outlen_ == 0 || !outfile_) return true;
+    bool ok = outfile_->write(outdata_, outlen_);
+    outlen_ = 0;
     return ok;
 }
 

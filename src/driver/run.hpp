@@ -22,6 +22,8 @@
 namespace mekro {
 
 inline constexpr std::size_t OUT_BLOCK = 1 << 17;
+// Room after OUT_BLOCK that a block copy may write into.
+inline constexpr std::size_t OUT_SLACK = 64;
 
 class Run {
 public:
@@ -43,9 +45,8 @@ private:
     void predefine(const std::string& arg);
     // Writes the text line in lbuf_; first is its first non-blank byte.
     void text_line(std::size_t first);
-    // Handles a plain line straight from the read buffer when nothing in
-    // it needs the general path; false to send it that way.
-    bool quick_line(std::string_view v);
+    // Writes plain lines straight from the read buffer.
+    void quick_lines();
     void dot_line();
     void put(const char* p, std::size_t n);
     void flush_output();
@@ -73,7 +74,9 @@ private:
     Dispatcher dispatcher_;
 
     std::unique_ptr<OutputFile> outfile_;
-    std::string outbuf_;
+    std::vector<char> outbuf_;
+    char* outdata_ = nullptr;  // the output block, inside outbuf_
+    std::size_t outlen_ = 0;
     std::string lbuf_;
 };
 

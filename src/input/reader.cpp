@@ -8,7 +8,7 @@ namespace mekro {
 
 bool LineReader::refill(Level& lv) {
     if (lv.eof) return false;
-    long n = lv.file->read(lv.buf.data(), lv.buf.size());
+    long n = lv.file->read(lv.data, READ_BLOCK);
     if (n <= 0) {
         lv.eof = true;
         if (n < 0) {
@@ -19,6 +19,7 @@ bool LineReader::refill(Level& lv) {
     }
     lv.pos = 0;
     lv.end = static_cast<std::size_t>(n);
+    lv.data[lv.end] = '\n';  // the stop that window() promises
     return true;
 }
 
@@ -29,7 +30,7 @@ inline int LineReader::get(Level& lv) {
         return c;
     }
     if (lv.pos == lv.end && !refill(lv)) return -1;
-    return static_cast<unsigned char>(lv.buf[lv.pos++]);
+    return static_cast<unsigned char>(lv.data[lv.pos++]);
 }
 
 int LineReader::readline(std::string& out) {
@@ -51,7 +52,7 @@ int LineReader::readline(std::string& out) {
         }
         // Plain bytes go over in one stretch: no backslash, no control byte.
         if (!quoted && lv->pushed < 0 && lv->pos < lv->end) {
-            const char* b = lv->buf.data() + lv->pos;
+            const char* b = lv->data + lv->pos;
             std::size_t room = std::min(lv->end - lv->pos, MAX_LINE - (started ? out.size() : 0));
             std::size_t k = find_line_stop(b, room);
             if (k > 0 || b[0] == '\n') start();

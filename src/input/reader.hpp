@@ -2,18 +2,17 @@
 // lines joined, control characters dropped, at most MAX_LINE characters.
 #pragma once
 
-#include <algorithm>
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "driver/error.hpp"
 #include "driver/positions.hpp"
-#include "scan/fastscan.hpp"
 
 namespace mekro {
 
 inline constexpr std::size_t MAX_LINE = 499;
 inline constexpr std::size_t READ_BLOCK = 1 << 17;
+inline constexpr std::size_t READ_PAD = 192;
 
 class LineReader {
 public:
@@ -22,27 +21,29 @@ public:
     // 0 with the next line in buffer; -1 once the main file has ended.
     int readline(std::string& buffer);
 
-    // The quick way for the common line: when the next logical line is one
-    // physical line that lies whole in the read buffer, is shorter than the
-    // limit and holds no backslash and no control byte but tab, it is
-    // counted and handed out in place (valid until the next read).
-    // Otherwise false, and readline reads it.
-    bool next_plain(std::string_view& line) {
+    // The unread bytes of the current file's buffer, [p, e). The byte at e
+    // is a '\n' that is not input, and READ_PAD readable bytes follow it,
+    // so a scan may run ahead in blocks without testing for the end. False
+    // when there is no such window (a byte pushed back, no file open).
+    bool window(const char*& p, const char*& e) {
         if (pos_.levels.empty()) return false;
         Level& lv = pos_.current();
-        if (lv.pushed >= 0) return false;
-        const char* b = lv.buf.data() + lv.pos;
-        std::size_t room = std::min(lv.end - lv.pos, MAX_LINE);
-        std::size_t k = find_line_stop(b, room);
-        if (k >= room || b[k] != '\n') return false;
-        ++pos_.line;
-        line = std::string_view(b, k);
-        lv.pos += k + 1;
+        if (lv.pushed >= 0 || lv.pos >= lv.end) return false;
+        p = lv.data + lv.pos;
+        e = lv.data + lv.end;
         return true;
     }
+    // The bytes of the window before p have been taken as whole lines.
+    void consume(const char* p) { pos_.current().pos = static_cast<std::size_t>(p - pos_.current().data); }
 
     // Gives a freshly opened file its read buffer.
-    static void prepare(Level& level) { level.buf.resize(READ_BLOCK); }
+    static void prepare(Level& level) {
+        // A page-aligned block is filled fastest by the system.
+        constexpr std::size_t align = 4096;
+        level.buf.assign(READ_BLOCK + 1 + READ_PAD + align, '\n');
+        auto addr = reinterpret_cast<std::uintptr_t>(level.buf.data());
+        level.data = level.buf.data() + ((align - addr % align) % align);
+    }
 
 private:
     int get(Level& lv);

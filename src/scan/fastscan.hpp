@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -66,6 +68,109 @@ inline std::size_t find_any3(const char* p, std::size_t n, char a, char b, char 
     for (; i < n; ++i)
         if (p[i] == a || p[i] == b || p[i] == c) return i;
     return n;
+}
+
+// The scans below run without a length: the caller guarantees that a byte
+// they stop at follows (a '\n' closes every read buffer) and that fifteen
+// more bytes after it may be read.
+
+// First control byte other than tab (the line end among them), backslash,
+// '"' or '%' at or after p; a ';' too when semi is ';' (pass '\\' to let
+// remarks through).
+inline const char* find_text_stop(const char* p, char semi) {
+#if defined(__SSE2__)
+    const __m128i c31 = _mm_set1_epi8(31);
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i bsl = _mm_set1_epi8('\\');
+    const __m128i quo = _mm_set1_epi8('"');
+    const __m128i pct = _mm_set1_epi8('%');
+    const __m128i sem = _mm_set1_epi8(semi);
+    for (;; p += 16) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hit = _mm_andnot_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(_mm_min_epu8(x, c31), x));
+        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(x, bsl), _mm_cmpeq_epi8(x, quo)));
+        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(x, pct), _mm_cmpeq_epi8(x, sem)));
+        int m = _mm_movemask_epi8(hit);
+        if (m) return p + __builtin_ctz(static_cast<unsigned>(m));
+    }
+#else
+    for (;; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if ((c < 32 && c != '\t') || c == '\\' || c == '"' || c == '%' || c == static_cast<unsigned char>(semi)) return p;
+    }
+#endif
+}
+
+// First control byte other than tab, or backslash, at or after p.
+inline const char* find_line_stop(const char* p) {
+#if defined(__SSE2__)
+    const __m128i c31 = _mm_set1_epi8(31);
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i bsl = _mm_set1_epi8('\\');
+    for (;; p += 16) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hit = _mm_andnot_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(_mm_min_epu8(x, c31), x));
+        hit = _mm_or_si128(hit, _mm_cmpeq_epi8(x, bsl));
+        int m = _mm_movemask_epi8(hit);
+        if (m) return p + __builtin_ctz(static_cast<unsigned>(m));
+    }
+#else
+    for (;; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if ((c < 32 && c != '\t') || c == '\\') return p;
+    }
+#endif
+}
+
+// The bytes of p[0, 64) sorted into three classes, one bit per byte (bit k
+// for p[k]): stop, a control byte other than tab (the line end among them)
+// or a backslash; text, a '"', a '%' or the byte semi; blank, a blank or a
+// tab.
+struct Classes64 {
+    std::uint64_t stop, text, blank;
+};
+
+inline Classes64 classify64(const char* p, char semi) {
+    Classes64 r{0, 0, 0};
+#if defined(__SSE2__)
+    const __m128i c31 = _mm_set1_epi8(31);
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i spc = _mm_set1_epi8(' ');
+    const __m128i bsl = _mm_set1_epi8('\\');
+    const __m128i quo = _mm_set1_epi8('"');
+    const __m128i pct = _mm_set1_epi8('%');
+    const __m128i sem = _mm_set1_epi8(semi);
+    for (int k = 0; k < 4; ++k) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        __m128i is_tab = _mm_cmpeq_epi8(x, tab);
+        __m128i stop = _mm_or_si128(_mm_andnot_si128(is_tab, _mm_cmpeq_epi8(_mm_min_epu8(x, c31), x)), _mm_cmpeq_epi8(x, bsl));
+        __m128i text = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quo), _mm_cmpeq_epi8(x, pct)), _mm_cmpeq_epi8(x, sem));
+        __m128i blank = _mm_or_si128(is_tab, _mm_cmpeq_epi8(x, spc));
+        const int sh = 16 * k;
+        r.stop |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(stop))) << sh;
+        r.text |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(text))) << sh;
+        r.blank |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(blank))) << sh;
+    }
+#else
+    for (int k = 0; k < 64; ++k) {
+        unsigned char c = static_cast<unsigned char>(p[k]);
+        std::uint64_t bit = std::uint64_t{1} << k;
+        if ((c < 32 && c != '\t') || c == '\\') r.stop |= bit;
+        if (c == '"' || c == '%' || c == static_cast<unsigned char>(semi)) r.text |= bit;
+        if (c == ' ' || c == '\t') r.blank |= bit;
+    }
+#endif
+    return r;
+}
+
+// Copies sixteen bytes; the areas may be read and written past what the
+// caller needs.
+inline void copy16(char* to, const char* from) {
+#if defined(__SSE2__)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+#else
+    std::memcpy(to, from, 16);
+#endif
 }
 
 }  // namespace mekro

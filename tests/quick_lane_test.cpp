@@ -1,0 +1,114 @@
+// Plain lines take a quick lane straight from the read buffer; every other
+// line takes the general path. Both must give the same output, messages and
+// status for any input, whatever the options and however the input arrives
+// in reads. These inputs mix plain lines of every length with everything
+// that sends a line the general way.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "driver/fs.hpp"
+#include "driver/run.hpp"
+
+using namespace mekro;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out, console;
+};
+
+Result run(const std::string& input, const std::vector<std::string>& options, std::size_t max_read, bool quick) {
+    MemoryFileSystem fs;
+    fs.max_read = max_read;
+    fs.files["in.asm"] = input;
+    fs.files["lib.inc"] = "  inc ; from the library\n%%pcur%%\n";
+    StringConsole console;
+    std::vector<std::string> args{"mekro"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back("in.asm");
+    Result r;
+    {
+        Run preprocessor(fs, console);
+        preprocessor.set_quick_lines(quick);
+        r.status = preprocessor.main(args);
+    }
+    r.out = fs.files["mekro.out"];
+    r.console = console.text;
+    return r;
+}
+
+std::string make_input(std::mt19937& rng, std::size_t bytes) {
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    static const char* const words[] = {"lda", "#$20", "sta", "$d020,x", "loop:", "(zp),y", "%1010", "a%b", "x", "\xe4\xf6"};
+    static const char* const odd[] = {
+        "\"a;b\"", "%%next,pcur%%", "%%push%%", "%%ptop%%", "%%pop%%", "\\", "\\;", "\x01", "\r", "%%", "\"", "%",
+    };
+    static const char* const directives[] = {
+        "#define X 1", "#undef X", "#if Q", "#ifdef X", "#else", "#endif", "#include \"lib.inc\"", "#msg hi", "#",
+    };
+    std::string s;
+    while (s.size() < bytes) {
+        std::size_t kind = pick(100);
+        if (kind < 3) {
+            s += directives[pick(std::size(directives))];
+        } else if (kind < 5) {
+            s.append(495 + pick(8), 'w');  // about the length limit
+        } else if (kind < 12) {
+            // nothing: a blank line
+            s.append(pick(3), ' ');
+        } else {
+            std::size_t indent = pick(14);
+            for (std::size_t k = 0; k < indent; ++k) s += pick(4) ? ' ' : '\t';
+            std::size_t n = 1 + pick(kind < 20 ? 30 : 6);
+            for (std::size_t k = 0; k < n; ++k) {
+                if (k) s.append(1 + pick(3), ' ');
+                s += pick(12) ? words[pick(std::size(words))] : odd[pick(std::size(odd))];
+            }
+            if (pick(3) == 0) s += "  ; remark \"with\" %%pcur%% \\n";
+            if (pick(40) == 0) s.pop_back();  // a remark that ends in a backslash
+        }
+        s += pick(50) ? "\n" : "\r\n";
+    }
+    if (pick(2)) s.pop_back();  // no line end at the end
+    return s;
+}
+
+}  // namespace
+
+TEST(QuickLane, SameResultAsGeneralPath) {
+    const std::vector<std::vector<std::string>> option_sets = {{}, {"-r"}, {"-s"}, {"-l"}, {"-r", "-s", "-l", "-q"}};
+    const std::size_t reads[] = {0, 1, 7, 63, 64, 65, 4096};
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 40; ++round) {
+        std::string input = make_input(rng, round < 30 ? 3000 : 300000);
+        for (const auto& options : option_sets) {
+            std::size_t max_read = reads[static_cast<std::size_t>(round) % std::size(reads)];
+            Result quick = run(input, options, max_read, true);
+            Result general = run(input, options, max_read, false);
+            SCOPED_TRACE("round " + std::to_string(round) + ", read size " + std::to_string(max_read));
+            ASSERT_EQ(quick.status, general.status);
+            ASSERT_EQ(quick.console, general.console);
+            ASSERT_EQ(quick.out, general.out);
+        }
+    }
+}
+
+TEST(QuickLane, PlainTextAcrossBlocks) {
+    // Lines of every length from 0 to 140 bytes, so that line ends fall at
+    // every place in the 64-byte blocks and in the read blocks.
+    std::string input;
+    for (int len = 0; len <= 140; ++len)
+        for (int indent : {0, 3, 9}) input += std::string(indent, ' ') + std::string(len, 'a' + len % 26) + "\n";
+    std::string expected;
+    for (int len = 1; len <= 140; ++len)
+        for (int k = 0; k < 3; ++k) expected += std::string(len, 'a' + len % 26) + "\n";
+    for (std::size_t max_read : {0, 1, 64, 100, 4096}) {
+        Result quick = run(input + input, {}, max_read, true);
+        EXPECT_EQ(quick.status, 0);
+        EXPECT_EQ(quick.out, expected + expected) << max_read;
+    }
+}
