@@ -1,0 +1,168 @@
+# Documentation and examples: the manual page renders without a warning,
+# every program under examples/ gives exactly its committed result, and the
+# worked examples of the README and of the manual page show what mekro
+# really writes.
+#
+# tests/CMakeLists.txt includes this file to add the tests; each test runs
+# this same file again with cmake -P and CHECK naming what to check.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  # Runs mekro in the folder WORK with the arguments in the list ARGS and
+  # checks its exit status, its standard output and the output file OUT
+  # against the text EXPECTED.
+  function(run_and_compare WORK ARGS OUT EXPECTED STATUS STDOUT)
+    execute_process(COMMAND ${MEKRO} ${ARGS} WORKING_DIRECTORY ${WORK}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc STREQUAL STATUS)
+      message(FATAL_ERROR "mekro ${ARGS}: exit status ${rc}, expected ${STATUS}\n${out}${err}")
+    endif()
+    if(NOT out STREQUAL STDOUT)
+      message(FATAL_ERROR "mekro ${ARGS}: standard output\n${out}\nexpected\n${STDOUT}")
+    endif()
+    if(NOT err STREQUAL "")
+      message(FATAL_ERROR "mekro ${ARGS}: wrote to standard error:\n${err}")
+    endif()
+    file(READ ${WORK}/${OUT} got)
+    if(NOT got STREQUAL EXPECTED)
+      file(WRITE ${WORK}/expected.out "${EXPECTED}")
+      execute_process(COMMAND diff -u ${WORK}/expected.out ${WORK}/${OUT} OUTPUT_VARIABLE d)
+      message(FATAL_ERROR "mekro ${ARGS}: ${OUT} differs from what is expected:\n${d}")
+    endif()
+  endfunction()
+
+  # The text between the line START and the next line STOP, after AFTER.
+  function(block_between TEXT AFTER START STOP RESULT)
+    string(FIND "${TEXT}" "${AFTER}" a)
+    if(a LESS 0)
+      message(FATAL_ERROR "no \"${AFTER}\" found")
+    endif()
+    string(SUBSTRING "${TEXT}" ${a} -1 rest)
+    string(FIND "${rest}" "\n${START}\n" b)
+    if(b LESS 0)
+      message(FATAL_ERROR "no \"${START}\" line after \"${AFTER}\"")
+    endif()
+    string(LENGTH "\n${START}\n" n)
+    math(EXPR b "${b} + ${n}")
+    string(SUBSTRING "${rest}" ${b} -1 rest)
+    string(FIND "${rest}" "${STOP}\n" e)
+    if(e LESS 0)
+      message(FATAL_ERROR "no \"${STOP}\" line after \"${AFTER}\"")
+    endif()
+    string(SUBSTRING "${rest}" 0 ${e} block)
+    set(${RESULT} "${block}" PARENT_SCOPE)
+  endfunction()
+
+  if(CHECK STREQUAL "manpage")
+    find_program(GROFF groff)
+    find_program(MANDOC mandoc)
+    if(GROFF)
+      # The page holds a table: -t runs it through tbl, as man does.
+      foreach(device utf8 ascii ps)
+        execute_process(COMMAND ${GROFF} -t -man -T${device} -ww -z ${PAGE}
+                        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
+          message(FATAL_ERROR "groff -T${device} on ${PAGE} (status ${rc}):\n${out}${err}")
+        endif()
+      endforeach()
+    elseif(MANDOC)
+      execute_process(COMMAND ${MANDOC} -Tlint -W warning ${PAGE}
+                      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+      if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
+        message(FATAL_ERROR "mandoc -Tlint on ${PAGE} (status ${rc}):\n${out}${err}")
+      endif()
+    else()
+      message(STATUS "SKIPPED: neither groff nor mandoc is installed")
+    endif()
+
+  elseif(CHECK STREQUAL "example")
+    # A fresh copy of examples/, then one run of mekro in it.
+    file(REMOVE_RECURSE ${WORK})
+    file(GLOB sources ${EXAMPLES}/*.asm ${EXAMPLES}/*.inc)
+    file(COPY ${sources} DESTINATION ${WORK})
+    string(REPLACE "|" ";" args "${ARGS}")
+    string(REPLACE "|" "\n" stdout "${STDOUT}")
+    if(NOT stdout STREQUAL "")
+      string(APPEND stdout "\n")
+    endif()
+    # EXPECT "-": the output file is left empty.
+    set(expected "")
+    if(NOT EXPECT STREQUAL "-")
+      file(READ ${EXPECT} expected)
+    endif()
+    run_and_compare(${WORK} "${args}" ${OUT} "${expected}" ${STATUS} "${stdout}")
+
+  elseif(CHECK STREQUAL "readme")
+    # The worked example of the README is examples/hello.asm and its result.
+    file(READ ${README} readme)
+    block_between("${readme}" "## A worked example" "<pre>" "</pre>" input)
+    block_between("${readme}" "<th>mekro.out</th>" "</td>\n<td>\n<pre>" "</pre>" output)
+    file(READ ${EXAMPLES}/hello.asm source)
+    file(READ ${EXAMPLES}/expected/hello.out result)
+    if(NOT input STREQUAL source)
+      message(FATAL_ERROR "README.md shows another input than examples/hello.asm:\n${input}")
+    endif()
+    if(NOT output STREQUAL result)
+      message(FATAL_ERROR "README.md shows another result than examples/expected/hello.out:\n${output}")
+    endif()
+
+  elseif(CHECK STREQUAL "manexample")
+    # The first example of the manual page, run as the page says.
+    file(READ ${PAGE} page)
+    block_between("${page}" ".\\\" example input" ".EX" ".EE" input)
+    block_between("${page}" ".\\\" example output" ".EX" ".EE" output)
+    foreach(v input output)
+      string(REPLACE "\\-" "-" ${v} "${${v}}")
+      string(REPLACE "\\e" "\\" ${v} "${${v}}")
+      string(REPLACE "\\&" "" ${v} "${${v}}")
+    endforeach()
+    file(REMOVE_RECURSE ${WORK})
+    file(WRITE ${WORK}/delay.asm "${input}")
+    run_and_compare(${WORK} "-dPAL;delay.asm" mekro.out "${output}" 0 "Working...\ndone, no errors\n")
+
+  else()
+    message(FATAL_ERROR "unknown CHECK \"${CHECK}\"")
+  endif()
+  return()
+endif()
+
+set(_docs_script ${CMAKE_CURRENT_LIST_FILE})
+set(_docs_work ${CMAKE_CURRENT_BINARY_DIR}/docs)
+
+add_test(NAME docs/manpage
+         COMMAND ${CMAKE_COMMAND} -DCHECK=manpage -DPAGE=${PROJECT_SOURCE_DIR}/doc/mekro.1 -P ${_docs_script})
+set_tests_properties(docs/manpage PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: neither groff nor mandoc")
+
+add_test(NAME docs/readme-example
+         COMMAND ${CMAKE_COMMAND} -DCHECK=readme -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                 -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples -P ${_docs_script})
+
+add_test(NAME docs/manpage-example
+         COMMAND ${CMAKE_COMMAND} -DCHECK=manexample -DPAGE=${PROJECT_SOURCE_DIR}/doc/mekro.1
+                 -DMEKRO=$<TARGET_FILE:mekro> -DWORK=${_docs_work}/manpage-example -P ${_docs_script})
+
+# examples/: name, arguments (| between them), output file, expected output,
+# exit status, standard output (| between lines).
+set(_docs_examples
+  "hello@hello.asm@mekro.out@hello.out@0@Working...|done, no errors"
+  "hello-pal@-q|-dPAL|hello.asm@mekro.out@hello-pal.out@0@"
+  "greet-c64@-dC64|-o|greet.s|greet.asm@greet.s@greet-c64.out@0@Working...|target: C64|done, no errors"
+  "greet-vic20@-dVIC20|-o|greet.s|greet.asm@greet.s@greet-vic20.out@0@Working...|target: VIC-20|done, no errors"
+  "greet-none@-o|greet.s|greet.asm@greet.s@-@255@Working...|In file \"machine.inc\",Included from greet.asm:7|machine.inc:33: preprocessing stopped"
+)
+foreach(_case ${_docs_examples})
+  string(REPLACE "@" ";" _f "${_case}")
+  list(GET _f 0 _name)
+  list(GET _f 1 _args)
+  list(GET _f 2 _out)
+  list(GET _f 3 _expect)
+  if(NOT _expect STREQUAL "-")
+    set(_expect ${PROJECT_SOURCE_DIR}/examples/expected/${_expect})
+  endif()
+  list(GET _f 4 _status)
+  list(GET _f 5 _stdout)
+  add_test(NAME examples/${_name}
+           COMMAND ${CMAKE_COMMAND} -DCHECK=example -DMEKRO=$<TARGET_FILE:mekro>
+                   -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples -DWORK=${_docs_work}/${_name}
+                   "-DARGS=${_args}" -DOUT=${_out} -DEXPECT=${_expect}
+                   -DSTATUS=${_status} "-DSTDOUT=${_stdout}" -P ${_docs_script})
+endforeach()
