@@ -2,8 +2,8 @@
 
 namespace mekro {
 
-void encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
-                 std::size_t limit) {
+std::size_t encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
+                        std::size_t limit) {
     std::size_t i = 0;
     while (i < text.size() && out.size() < limit) {
         char c = text[i];
@@ -27,6 +27,7 @@ void encode_body(std::string_view text, const std::vector<std::string>& mpar, st
             out.push_back(' ');
         ++i;
     }
+    return i;
 }
 
 std::size_t Definitions::read_macro_def(std::string_view s, std::size_t& j) {
@@ -114,22 +115,29 @@ bool Definitions::body_directive(std::string_view l, std::size_t hash) {
 void Definitions::read_body(std::string& body) {
     body.reserve(MAX_BODY + 1);
     bool seen_end = false;
+    // Set when a line, or the end of one, found no room: the body then
+    // lost text even if the trailing line break leaves it 999 bytes long.
+    bool dropped = false;
     while (reader_.readline(lbuf2_) != -1) {
         std::size_t f = nextchar(lbuf2_, 0);
-        if (at(lbuf2_, f) == '#') {
-            if (body_directive(lbuf2_, f)) {
-                seen_end = true;
-                break;
-            }
-        } else {
+        bool directive = at(lbuf2_, f) == '#';
+        if (directive && body_directive(lbuf2_, f)) {
+            seen_end = true;
+            break;
+        }
+        if (body.size() >= MAX_BODY) {
+            dropped = true;
+            continue;
+        }
+        if (!directive) {
             expander_.process_line(lbuf2_, 0);
-            encode_body(lbuf2_, mpar_, body, MAX_BODY);
+            if (encode_body(lbuf2_, mpar_, body, MAX_BODY) < lbuf2_.size()) dropped = true;
         }
         if (body.size() < MAX_BODY) body.push_back(LINE_BREAK);
     }
     if (!seen_end) rep_.error("begindef without enddef");
     if (!body.empty() && body.back() == LINE_BREAK) body.pop_back();
-    if (body.size() == MAX_BODY) rep_.error("macro too long");
+    if (body.size() == MAX_BODY || dropped) rep_.error("macro too long");
 }
 
 void Definitions::skip_body() {

@@ -18,9 +18,9 @@ inline constexpr std::size_t MAX_BODY = 1000;
 
 // Encodes text into out: each formal name in mpar becomes its parameter
 // byte, a tab a blank, other control bytes but the line break are dropped.
-// Stops once out holds limit bytes.
-void encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
-                 std::size_t limit = std::string::npos);
+// Stops once out holds limit bytes; returns the position in text reached.
+std::size_t encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
+                        std::size_t limit = std::string::npos);
 
 class Definitions {
 public:
