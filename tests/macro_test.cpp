@@ -1,0 +1,47 @@
+// A -d body comes from the command line as it stands, control bytes and all.
+// It goes through the body encoder with no formal names: a tab becomes a
+// blank, byte 1 stays a line break, every other control byte is dropped, so
+// no byte 2 to 11 is ever taken for a parameter of a macro that has none.
+// (Golden cases cannot carry such bytes on their command line.)
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/fs.hpp"
+#include "driver/run.hpp"
+
+using namespace mekro;
+
+namespace {
+
+std::string run_with(const std::string& define, const std::string& text, int* status = nullptr) {
+    MemoryFileSystem fs;
+    StringConsole out;
+    fs.files["main.asm"] = text;
+    int st;
+    {
+        Run run(fs, out, {});
+        st = run.main({"mekro", "-q", define, "main.asm"});
+    }
+    if (status) *status = st;
+    return fs.files["mekro.out"];
+}
+
+TEST(MacroPredefine, ControlBytesInBody) {
+    int st = -1;
+    std::string body = std::string("-dC=a\x01") + "b\x02" + "c\x0b" + "d\te\x1f" + "f\x0c";
+    EXPECT_EQ(run_with(body, "C\n", &st), "a\nbcd ef\n");
+    EXPECT_EQ(st, 0);
+}
+
+TEST(MacroPredefine, ControlByteIsNoReferenceInCallOrDefinition) {
+    // P's byte 2 would stand for the first argument of M if it were kept.
+    std::string text =
+        "#define M(a) [a P a]\n"
+        "M(1)\n"
+        "P\n";
+    EXPECT_EQ(run_with(std::string("-dP=<\x02>"), text), "[1 <> 1]\n<>\n");
+}
+
+}  // namespace
