@@ -105,6 +105,37 @@ if(CMAKE_SCRIPT_MODE_FILE)
       message(FATAL_ERROR "README.md shows another result than examples/expected/hello.out:\n${output}")
     endif()
 
+  elseif(CHECK STREQUAL "readme-make")
+    # The make rules of the README build examples/greet.asm, and delete the
+    # output of a run that fails.
+    find_program(MAKE_PROGRAM NAMES make gmake)
+    if(NOT MAKE_PROGRAM)
+      message(STATUS "SKIPPED: no make")
+      return()
+    endif()
+    file(READ ${README} readme)
+    block_between("${readme}" "## Using mekro from make" "```make" "```" rules)
+    file(REMOVE_RECURSE ${WORK})
+    file(COPY ${EXAMPLES}/greet.asm ${EXAMPLES}/machine.inc DESTINATION ${WORK})
+    file(WRITE ${WORK}/Makefile "${rules}")
+    get_filename_component(bindir ${MEKRO} DIRECTORY)
+    set(make ${CMAKE_COMMAND} -E env "PATH=${bindir}:$ENV{PATH}" ${MAKE_PROGRAM} --no-print-directory)
+    execute_process(COMMAND ${make} greet.s WORKING_DIRECTORY ${WORK}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "make greet.s failed:\n${out}${err}")
+    endif()
+    file(READ ${WORK}/greet.s got LIMIT 32)
+    if(NOT got MATCHES "^\t\\.line 8,machine\\.inc,greet\\.asm\n")
+      message(FATAL_ERROR "make greet.s wrote\n${got}")
+    endif()
+    file(REMOVE ${WORK}/greet.s)
+    execute_process(COMMAND ${make} greet.s MEKROFLAGS= WORKING_DIRECTORY ${WORK}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(rc EQUAL 0 OR EXISTS ${WORK}/greet.s)
+      message(FATAL_ERROR "make greet.s without a machine: status ${rc}, greet.s left behind\n${out}${err}")
+    endif()
+
   elseif(CHECK STREQUAL "manexample")
     # The first example of the manual page, run as the page says.
     file(READ ${PAGE} page)
@@ -135,6 +166,12 @@ set_tests_properties(docs/manpage PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: n
 add_test(NAME docs/readme-example
          COMMAND ${CMAKE_COMMAND} -DCHECK=readme -DREADME=${PROJECT_SOURCE_DIR}/README.md
                  -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples -P ${_docs_script})
+
+add_test(NAME docs/readme-make
+         COMMAND ${CMAKE_COMMAND} -DCHECK=readme-make -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                 -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples -DMEKRO=$<TARGET_FILE:mekro>
+                 -DWORK=${_docs_work}/readme-make -P ${_docs_script})
+set_tests_properties(docs/readme-make PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: no make")
 
 add_test(NAME docs/manpage-example
          COMMAND ${CMAKE_COMMAND} -DCHECK=manexample -DPAGE=${PROJECT_SOURCE_DIR}/doc/mekro.1
