@@ -1,7 +1,9 @@
 #include "label/label.hpp"
 
+#include <charconv>
 #include <cstring>
 
+#include "scan/fastscan.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
@@ -24,6 +26,11 @@ void Labels::process_line_spec(std::string& line) {
     bool changed = false;
     std::size_t copied = 0;
     while (i < n) {
+        if (!quote) {
+            // Only '%', '"' and a backslash change anything here.
+            i += find_any3(line.data() + i, n - i, '%', '"', '\\');
+            if (i >= n) break;
+        }
         char c = line[i];
         if (c == '%' && !quote && !str_quote && at(line, i + 1) == '%') {
             std::size_t end;
@@ -45,8 +52,10 @@ void Labels::process_line_spec(std::string& line) {
 }
 
 void Labels::print_value(long v) {
-    label_ = "__";
-    label_ += std::to_string(v);
+    char digits[24];
+    auto r = std::to_chars(digits, digits + sizeof digits, v);
+    label_.assign("__", 2);
+    label_.append(digits, static_cast<std::size_t>(r.ptr - digits));
 }
 
 bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t& end) {

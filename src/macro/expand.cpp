@@ -152,12 +152,9 @@ std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_
                 ++b;
                 continue;
             }
+            // Up to the next parameter reference (or line break) in one piece.
             std::size_t e = b + 1;
-            while (e < body.size()) {
-                unsigned char ec = static_cast<unsigned char>(body[e]);
-                if (ec >= PARAM_BASE && ec < PARAM_BASE + MAX_PARAMS) break;
-                ++e;
-            }
+            e += find_below(body.data() + e, body.size() - e, PARAM_BASE + MAX_PARAMS);
             out_.append(body, b, e - b);
             b = e;
         }

@@ -2,19 +2,26 @@
 
 namespace mekro {
 
-std::size_t MacroTable::Hash::operator()(std::string_view s) const noexcept {
-    // FNV-1a: names are short, and this stays cheap on every word of a line.
-    std::size_t h = 1469598103934665603ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ull;
+void MacroTable::index(std::size_t k) {
+    const std::string& name = entries_[k].name;
+    const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+    lengths_[first] |= std::uint64_t{1} << (name.size() & 63);
+    const std::uint32_t h = hash(name);
+    for (std::size_t slot = h & (SLOTS - 1);; slot = (slot + 1) & (SLOTS - 1)) {
+        Slot& e = slots_[slot];
+        if (e.index < 0) {
+            e.hash = h;
+            e.index = static_cast<int>(k);
+            return;
+        }
+        const std::string& n = entries_[static_cast<std::size_t>(e.index)].name;
+        if (e.hash == h && n == name) return;  // an earlier entry of the name stays first
     }
-    return h;
 }
 
 void MacroTable::append(std::string name, std::string body, int parcount) {
-    index_.try_emplace(name, entries_.size());  // an earlier entry of the name stays first
     entries_.push_back(Macro{std::move(name), std::move(body), parcount});
+    index(entries_.size() - 1);
 }
 
 void MacroTable::remove(std::size_t k) {
@@ -23,8 +30,9 @@ void MacroTable::remove(std::size_t k) {
 }
 
 void MacroTable::reindex() {
-    index_.clear();
-    for (std::size_t k = 0; k < entries_.size(); ++k) index_.try_emplace(entries_[k].name, k);
+    slots_.assign(SLOTS, Slot{});
+    std::fill(std::begin(lengths_), std::end(lengths_), 0);
+    for (std::size_t k = 0; k < entries_.size(); ++k) index(k);
 }
 
 }  // namespace mekro

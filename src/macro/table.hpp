@@ -2,9 +2,10 @@
 // that finds the earliest entry of a name in constant time.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "scan/scan.hpp"
@@ -32,9 +33,20 @@ public:
 
     // Index of the first entry named exactly name, or NO_MATCH.
     std::size_t search_def(std::string_view name) const {
-        if (index_.empty()) return NO_MATCH;
-        auto it = index_.find(name);
-        return it == index_.end() ? NO_MATCH : it->second;
+        // Most words of a line are no macro: the first byte and the length
+        // turn them away before any hashing.
+        const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+        if (!((lengths_[first] >> (name.size() & 63)) & 1)) return NO_MATCH;
+        const std::uint32_t h = hash(name);
+        for (std::size_t slot = h & (SLOTS - 1);; slot = (slot + 1) & (SLOTS - 1)) {
+            const Slot& e = slots_[slot];
+            if (e.index < 0) return NO_MATCH;
+            if (e.hash == h) {
+                const std::string& n = entries_[static_cast<std::size_t>(e.index)].name;
+                if (n.size() == name.size() && std::memcmp(n.data(), name.data(), name.size()) == 0)
+                    return static_cast<std::size_t>(e.index);
+            }
+        }
     }
 
     void append(std::string name, std::string body, int parcount);
@@ -42,13 +54,24 @@ public:
     void remove(std::size_t k);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept;
+    // Open addressing over a table four times the largest count of names.
+    static constexpr std::size_t SLOTS = 2048;
+    static_assert(SLOTS >= 4 * MAX_DEFS && (SLOTS & (SLOTS - 1)) == 0);
+    struct Slot {
+        std::uint32_t hash = 0;
+        int index = -1;
     };
+    static std::uint32_t hash(std::string_view s) {
+        std::uint32_t h = 2166136261u;  // FNV-1a
+        for (unsigned char c : s) h = (h ^ c) * 16777619u;
+        return h;
+    }
+    // Makes entry k findable unless an earlier entry has its name.
+    void index(std::size_t k);
     void reindex();
     std::vector<Macro> entries_;
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+    std::vector<Slot> slots_ = std::vector<Slot>(SLOTS);
+    std::uint64_t lengths_[256] = {};  // bit (length % 64) per first byte
 };
 
 }  // namespace mekro
