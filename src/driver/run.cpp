@@ -322,8 +322,11 @@ void Run::text_line(std::size_t first) {
     const char* p = lbuf_.data() + start;
     const char* end = lbuf_.data() + lbuf_.size();
     std::size_t len = static_cast<std::size_t>(end - p);
-    if (outlen_ + len < OUT_BLOCK && !std::memchr(p, LINE_BREAK, len)) {
-        std::memcpy(outdata_ + outlen_, p, len);
+    if (outlen_ + len < OUT_BLOCK) {
+        char* o = outdata_ + outlen_;
+        std::memcpy(o, p, len);
+        char* const o_end = o + len;
+        while ((o = static_cast<char*>(std::memchr(o, LINE_BREAK, static_cast<std::size_t>(o_end - o))))) *o++ = '\n';
         outlen_ += len;
         outdata_[outlen_++] = '\n';
         return;

@@ -88,19 +88,23 @@ bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t&
             continue;
         }
         const int s = spec_lab_stack_ptr;
-        std::size_t n;
-        if ((n = match(l, i, "next")) != NO_MATCH) {
+        // No command word is another one's start, so the first letter may
+        // choose which ones to try.
+        const char c0 = l[i];
+        const bool p = c0 == 'p';
+        std::size_t n = NO_MATCH;
+        if (c0 == 'n' && (n = match(l, i, "next")) != NO_MATCH) {
             ++spec_label_count;
-        } else if ((n = match(l, i, "pcur")) != NO_MATCH) {
+        } else if (p && (n = match(l, i, "pcur")) != NO_MATCH) {
             print_value(spec_label_count);
             print_command();
-        } else if ((n = match(l, i, "ptop")) != NO_MATCH) {
+        } else if (p && (n = match(l, i, "ptop")) != NO_MATCH) {
             if (s == 0)
                 rep_.error("specialstack underflow");
             else
                 print_value(spec_lab_stack[s - 1]);
             print_command();
-        } else if ((n = match(l, i, "plast")) != NO_MATCH) {
+        } else if (p && (n = match(l, i, "plast")) != NO_MATCH) {
             int d = argument(n);
             if (s <= d) {
                 label_ = "__null";
@@ -109,19 +113,19 @@ bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t&
                 print_value(spec_lab_stack[s - 1 - d]);
             }
             print_command();
-        } else if ((n = match(l, i, "push")) != NO_MATCH) {
+        } else if (p && (n = match(l, i, "push")) != NO_MATCH) {
             if (s == LABEL_STACK) {
                 rep_.error("specialstack overflow");
             } else {
                 spec_lab_stack[s] = spec_label_count;
                 spec_lab_stack_ptr = s + 1;
             }
-        } else if ((n = match(l, i, "pop")) != NO_MATCH) {
+        } else if (p && (n = match(l, i, "pop")) != NO_MATCH) {
             if (s == 0)
                 rep_.error("specialstack undeflow");
             else
                 spec_lab_stack_ptr = s - 1;
-        } else if ((n = match(l, i, "swap")) != NO_MATCH) {
+        } else if (c0 == 's' && (n = match(l, i, "swap")) != NO_MATCH) {
             int d = argument(n);
             if (s <= d) {
                 label_ = "__null";
