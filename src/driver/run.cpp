@@ -325,8 +325,7 @@ void Run::text_line(std::size_t first) {
     if (outlen_ + len < OUT_BLOCK) {
         char* o = outdata_ + outlen_;
         std::memcpy(o, p, len);
-        char* const o_end = o + len;
-        while ((o = static_cast<char*>(std::memchr(o, LINE_BREAK, static_cast<std::size_t>(o_end - o))))) *o++ = '\n';
+        replace_bytes(o, len, LINE_BREAK, '\n');  // the block has room past its end
         outlen_ += len;
         outdata_[outlen_++] = '\n';
         return;

@@ -1,6 +1,5 @@
 #include "label/label.hpp"
 
-#include <charconv>
 #include <cstring>
 
 #include "scan/fastscan.hpp"
@@ -10,15 +9,7 @@ namespace mekro {
 
 void Labels::process_line_spec(std::string& line) {
     // Most lines hold no group: look for a "%%" first.
-    const char* d = line.data();
-    const char* pc = d;
-    const char* stop = d + line.size();
-    for (;;) {
-        pc = static_cast<const char*>(std::memchr(pc, '%', static_cast<std::size_t>(stop - pc)));
-        if (!pc || pc + 1 == stop) return;
-        if (pc[1] == '%') break;
-        pc += 2;
-    }
+    if (find_pair(line.data(), line.size(), '%') == line.size()) return;
     out_.clear();
     bool quote = false, str_quote = false;
     const std::size_t n = line.size();
@@ -52,10 +43,16 @@ void Labels::process_line_spec(std::string& line) {
 }
 
 void Labels::print_value(long v) {
-    char digits[24];
-    auto r = std::to_chars(digits, digits + sizeof digits, v);
-    label_.assign("__", 2);
-    label_.append(digits, static_cast<std::size_t>(r.ptr - digits));
+    char text[24];
+    char* const end = text + sizeof text;
+    char* b = end;
+    unsigned long u = v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    do *--b = static_cast<char>('0' + u % 10);
+    while (u /= 10);
+    if (v < 0) *--b = '-';
+    *--b = '_';
+    *--b = '_';
+    label_.assign(b, static_cast<std::size_t>(end - b));
 }
 
 bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t& end) {

@@ -87,6 +87,41 @@ inline std::size_t find_below(const char* p, std::size_t n, unsigned char limit)
     return n;
 }
 
+// Index of the first i with p[i] and p[i + 1] both equal to c, i + 1 < n;
+// n when there is none.
+inline std::size_t find_pair(const char* p, std::size_t n, char c) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi8(c);
+    for (; i + 17 <= n; i += 16) {
+        __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), v);
+        __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1)), v);
+        int m = _mm_movemask_epi8(_mm_and_si128(a, b));
+        if (m) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(m)));
+    }
+#endif
+    for (; i + 1 < n; ++i)
+        if (p[i] == c && p[i + 1] == c) return i;
+    return n;
+}
+
+// Replaces each byte equal to from in p[0, n) by to. The sixteen bytes at p + n
+// on may be rewritten in the same way: the caller owns them.
+inline void replace_bytes(char* p, std::size_t n, char from, char to) {
+#if defined(__SSE2__)
+    const __m128i f = _mm_set1_epi8(from), t = _mm_set1_epi8(to);
+    for (std::size_t i = 0; i < n; i += 16) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i m = _mm_cmpeq_epi8(x, f);
+        if (_mm_movemask_epi8(m))
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_or_si128(_mm_andnot_si128(m, x), _mm_and_si128(m, t)));
+    }
+#else
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] == from) p[i] = to;
+#endif
+}
+
 // The scans below run without a length: the caller guarantees that a byte
 // they stop at follows (a '\n' closes every read buffer) and that fifteen
 // more bytes after it may be read.
