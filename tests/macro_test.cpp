@@ -2,7 +2,9 @@
 // It goes through the body encoder with no formal names: a tab becomes a
 // blank, byte 1 stays a line break, every other control byte is dropped, so
 // no byte 2 to 11 is ever taken for a parameter of a macro that has none.
-// (Golden cases cannot carry such bytes on their command line.)
+// (Golden cases cannot carry such bytes on their command line.) And a body
+// that the end of the input cuts short still makes a macro, which no later
+// line can show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +44,20 @@ TEST(MacroPredefine, ControlByteIsNoReferenceInCallOrDefinition) {
         "M(1)\n"
         "P\n";
     EXPECT_EQ(run_with(std::string("-dP=<\x02>"), text), "[1 <> 1]\n<>\n");
+}
+
+TEST(MacroBeginDef, DefinedWithoutEnddef) {
+    MemoryFileSystem fs;
+    StringConsole out;
+    fs.files["main.asm"] = "#define X 1\n#begindef M(a)\none\ta X\n\ntwo\n";
+    mekro::Run run(fs, out, {});
+    EXPECT_EQ(run.main({"mekro", "-q", "main.asm"}), 255);
+    EXPECT_EQ(out.text, "main.asm:6: begindef without enddef\nsummary: 1 error(s)\n");
+    const MacroTable& t = run.table();
+    ASSERT_EQ(t.defcount(), 2u);
+    EXPECT_EQ(t[1].name, "M");
+    EXPECT_EQ(t[1].parcount, 1);
+    EXPECT_EQ(t[1].body, "one \x02 1\x01\x01two");
 }
 
 }  // namespace

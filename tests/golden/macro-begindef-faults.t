@@ -1,9 +1,11 @@
 A #begindef whose header fails reads no body: after "syntax" (X=1),
 "missing argument" or "redefined macro" the lines that follow are ordinary
-lines and the #enddef is stray. A #begindef in disabled text examines no
-header but reads its body to its #enddef: the "#" lines in it are reported
-and not dispatched (the #if would otherwise nest), text after that #enddef is
-"syntax", and nothing is defined.
+lines and the #enddef is stray. A report made by the expansion of a body
+line does not stop the body: the line is stored as the expansion left it
+(BAD). A #begindef in disabled text examines no header but reads its body to
+its #enddef: the "#" lines in it are reported and not dispatched (the #if
+would otherwise nest), text after that #enddef is "syntax", and nothing is
+defined.
 === args
 main.asm
 === file main.asm
@@ -16,6 +18,10 @@ body line V
 #enddef
 #begindef M
 #enddef
+#begindef BAD
+M(1 a
+#enddef
+BAD
 #ifdef NOPE
 #begindef HIDDEN
 #if 1
@@ -28,6 +34,7 @@ hidden defined
 end
 === out
 body line 2
+M(1 a
 end
 === stdout
 Working...
@@ -37,9 +44,10 @@ main.asm:6: missing argument
 main.asm:7: enddef without begindef
 main.asm:8: redefined macro
 main.asm:9: enddef without begindef
-main.asm:12: #directive in macro-definition
-main.asm:13: #directive in macro-definition
-main.asm:14: syntax
-summary: 9 error(s)
+main.asm:11: syntax
+main.asm:16: #directive in macro-definition
+main.asm:17: #directive in macro-definition
+main.asm:18: syntax
+summary: 10 error(s)
 === status
 255
