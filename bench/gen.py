@@ -89,18 +89,6 @@ class Stream:
         self.f.close()
 
 
-class Nowhere:
-    """Stands in for a stream that is not wanted."""
-
-    size = 0
-
-    def line(self, s):
-        pass
-
-    def close(self):
-        pass
-
-
 class Expected:
     """The expected output in normal form."""
 

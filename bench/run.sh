@@ -39,9 +39,7 @@ python=${PYTHON:-python3}
 mekro=
 build="$root/build-bench"
 work=
-size_plain=20
-size_macros=20
-size_labels=20
+declare -A size=([plain]=20 [macros]=20 [labels]=20)
 mem_sizes=5,80
 do_mem=1
 runs=7
@@ -63,9 +61,7 @@ while [ $# -gt 0 ]; do
         --mekro) mekro=$val ;;
         --build) build=$val ;;
         --work) work=$val ;;
-        --plain) size_plain=$val ;;
-        --macros) size_macros=$val ;;
-        --labels) size_labels=$val ;;
+        --plain|--macros|--labels) size[${opt#--}]=$val ;;
         --mem) mem_sizes=$val ;;
         --no-mem) do_mem=0 ;;
         --runs) runs=$val ;;
@@ -73,8 +69,8 @@ while [ $# -gt 0 ]; do
         --tools) tools=$val ;;
         --no-install) install=0 ;;
         --smoke)
-            smoke=1 size_plain=0.05 size_macros=0.1 size_labels=0.05 mem_sizes=0.05,0.2
-            runs=1 tools=mekro,cat,sed install=0 ;;
+            smoke=1 mem_sizes=0.05,0.2 runs=1 tools=mekro,cat,sed install=0
+            size=([plain]=0.05 [macros]=0.1 [labels]=0.05) ;;
         -h|--help) usage; exit 0 ;;
         *) echo "run.sh: unknown option $opt" >&2; usage >&2; exit 2 ;;
     esac
@@ -162,8 +158,7 @@ out="$work/out"
 mkdir -p "$out"
 t0=$(now)
 for w in plain macros labels; do
-    eval "size=\$size_$w"
-    generate "$in/$w" --seed "$seed" --workloads "$w" --expected "$size"
+    generate "$in/$w" --seed "$seed" --workloads "$w" --expected "${size[$w]}"
 done
 if [ "$do_mem" = 1 ]; then
     mem_small=${mem_sizes%%,*}
@@ -194,21 +189,18 @@ setup() {
 
 # Tools of each workload, cat first: it is the copy limit that all are
 # measured against.
-tools_plain="cat mekro sed"
-tools_macros="cat mekro cpp m4"
-tools_labels="cat mekro m4"
+declare -A tools_of=([plain]="cat mekro sed" [macros]="cat mekro cpp m4" [labels]="cat mekro m4")
 
 rows=()
 for w in plain macros labels; do
-    eval "list=\$tools_$w"
-    for t in $list; do
+    for t in ${tools_of[$w]}; do
         if [ "$t" = mekro ]; then want mekro || continue
         elif ! have_tool "$t"; then continue; fi
         rows+=("$w:$t")
     done
 done
 
-declare -A times rss check status
+declare -A times rss check
 failed=0
 
 # The first run of each tool is not timed: it warms the caches, gives the
@@ -230,7 +222,6 @@ for row in "${rows[@]}"; do
         rc=$?
         rss[$row]=-
     fi
-    status[$row]=$rc
     if [ "$rc" != 0 ]; then
         check[$row]="FAIL(exit $rc)"
     elif [ ! -s "$result" ]; then
@@ -261,6 +252,7 @@ for ((r = 1; r <= runs; r++)); do
     done
 done
 
+# shellcheck disable=SC2086 # the times are one word each
 median() { printf '%s\n' $1 | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # ---------------------------------------------------------------- report
@@ -317,19 +309,20 @@ for row in "${rows[@]}"; do
 done
 
 mem_line=
+declare -A mem_rss
 if [ "$do_mem" = 1 ] && want mekro; then
     if [ -n "$timebin" ]; then
         for s in small large; do
             "$timebin" -v -o "$out/mem-$s.time" "$mekro" -q -o "$out/mem-$s.mekro" "$work/mem-$s/plain.asm" \
                 >"$out/mem-$s.stdout" 2>&1 || { say "memory check: mekro failed on $work/mem-$s/plain.asm"; failed=1; }
-            eval "rss_$s=\$(awk -F': ' '/Maximum resident set size/ { print \$2 }' \"\$out/mem-\$s.time\")"
+            mem_rss[$s]=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$out/mem-$s.time")
             [ -s "$out/mem-$s.mekro" ] || { say "memory check: empty output for $work/mem-$s/plain.asm"; failed=1; }
             rm -f "$out/mem-$s.mekro"
         done
         say ""
-        say "memory: mekro peak RSS on plain input of $mem_small MB: ${rss_small} KB, of $mem_large MB: ${rss_large} KB" \
-            "(difference $((rss_large - rss_small)) KB)"
-        mem_line=$((rss_large - rss_small))
+        say "memory: mekro peak RSS on plain input of $mem_small MB: ${mem_rss[small]} KB, of $mem_large MB: ${mem_rss[large]} KB" \
+            "(difference $((mem_rss[large] - mem_rss[small])) KB)"
+        mem_line=$((mem_rss[large] - mem_rss[small]))
     else
         say "memory: not measured (no /usr/bin/time)"
     fi
@@ -344,7 +337,7 @@ say "targets:"
 awk -v c="${med[plain:cat]:-}" -v m="${med[plain:mekro]:-}" 'BEGIN {
     if (c == "" || m == "") { print "  plain   mekro / cat <= 2: not measured"; exit }
     r = m / c; printf "  plain   mekro / cat <= 2:              %7.2f  %s\n", r, (r <= 2) ? "met" : "NOT met" }'
-best= bestt=
+best='' bestt=''
 for t in cpp m4; do
     v=${med[macros:$t]:-}
     [ -n "$v" ] || continue
