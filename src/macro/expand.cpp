@@ -149,6 +149,7 @@ std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_
             if (bc >= PARAM_BASE && bc < PARAM_BASE + MAX_PARAMS) {
                 std::size_t ref = bc - PARAM_BASE;
                 if (ref < static_cast<std::size_t>(m.parcount)) out_.append(args_[ref]);
+                check_size();
                 ++b;
                 continue;
             }
@@ -156,10 +157,12 @@ std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_
             std::size_t e = b + 1;
             e += find_below(body.data() + e, body.size() - e, PARAM_BASE + MAX_PARAMS);
             out_.append(body, b, e - b);
+            check_size();
             b = e;
         }
     } else {
         out_.append(m.body);
+        check_size();
     }
     return p;
 }

@@ -3,6 +3,7 @@
 // ";" remark. Inserted text is never scanned again.
 #pragma once
 
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@
 #include "macro/table.hpp"
 
 namespace mekro {
+
+inline constexpr std::size_t MAX_EXPANDED = std::size_t{1} << 24;
 
 class Expander {
 public:
@@ -24,6 +27,12 @@ private:
     // Appends the expansion of the call of entry k at [i, name_end) and
     // returns the position after the call, or ABANDONED.
     std::size_t expand_call(const Macro& m, std::string_view s, std::size_t name_end);
+    // A line that expansion makes longer than MAX_EXPANDED is taken as the
+    // heap running out: macros defined from macros can grow a few short
+    // lines into gigabytes.
+    void check_size() const {
+        if (out_.size() > MAX_EXPANDED) throw std::bad_alloc();
+    }
 
     const MacroTable& table_;
     Reporter& rep_;
