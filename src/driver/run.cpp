@@ -145,8 +145,12 @@ int Run::run(const std::vector<std::string>& args) {
 
     lbuf_.reserve(MAX_LINE + 1);
     for (;;) {
-        if (quick_lines_ && table_.defcount() == 0) quick_lines();
-        if (reader_.readline(lbuf_) == -1) break;
+        if (quick_lines_) {
+            if (table_.defcount() == 0) quick_lines();
+            if (!reader_.take_plain(lbuf_) && reader_.readline(lbuf_) == -1) break;
+        } else if (reader_.readline(lbuf_) == -1) {
+            break;
+        }
         std::size_t f = nextchar(lbuf_, 0);
         if (f >= lbuf_.size()) continue;
         if (lbuf_[f] == '#') {
