@@ -33,6 +33,9 @@
 //     closes any macro body being read. So no 0xC4 byte may reach the output
 //     or the macro table. Once per process the opposite is checked: a
 //     marked line in enabled text does come out;
+//   - every line of the input, expanded with the macros that the run ended
+//     with, comes out as a plain byte-by-byte model of the expansion has it,
+//     with the same reports;
 //   - the same run with every line taken the general way (no quick lane)
 //     and whole blocks read says and writes exactly the same.
 #include <algorithm>
@@ -47,6 +50,8 @@
 
 #include "driver/fs.hpp"
 #include "driver/run.hpp"
+#include "macro/expand.hpp"
+#include "scan/scan.hpp"
 
 namespace {
 
@@ -150,6 +155,150 @@ bool fatal_report(const std::string& p) {
     return false;
 }
 
+// Macro expansion of one line as a plain byte-by-byte scan with a linear
+// lookup, to hold the expander's quick ways against. Reports are collected
+// as texts; false when the line would outgrow the expander's limit.
+struct Model {
+    const mekro::MacroTable& t;
+    bool remarks;
+    std::vector<std::string> reports;
+
+    long lookup(std::string_view name) const {
+        for (std::size_t k = 0; k < t.defcount(); ++k)
+            if (t[k].name == name) return static_cast<long>(k);
+        return -1;
+    }
+
+    // The expansion of a call of m whose name ends at e; false when the call
+    // is abandoned.
+    bool call(const mekro::Macro& m, std::string_view s, std::size_t e, std::string& exp, std::size_t& after) {
+        if (m.parcount == 0) {
+            exp = m.body;
+            after = e;
+            return true;
+        }
+        std::string_view args[mekro::MAX_PARAMS];
+        std::size_t p = e;
+        bool q = false;
+        for (int a = 0; a < m.parcount; ++a) {
+            char c = mekro::at(s, p);
+            if (c == ')') {
+                reports.push_back("missing parameter");
+                return false;
+            }
+            if (c != ',' && !(a == 0 && c == '(')) {
+                reports.push_back("syntax");
+                return false;
+            }
+            std::size_t start = mekro::nextchar(s, p + 1);
+            for (p = start; p < s.size(); ++p) {
+                if (s[p] == '"')
+                    q = !q;
+                else if (!q && (s[p] == ',' || s[p] == ')'))
+                    break;
+            }
+            if (p >= s.size() && q) reports.push_back("unterminated string");
+            std::string_view arg = s.substr(start, p - start);
+            if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
+            args[a] = arg;
+        }
+        char c = mekro::at(s, p);
+        if (c == ',') {
+            reports.push_back("too many parameters");
+            return false;
+        }
+        if (c != ')') {
+            reports.push_back("syntax");
+            return false;
+        }
+        after = p + 1;
+        exp.clear();
+        for (char b : m.body) {
+            unsigned u = static_cast<unsigned char>(b);
+            if (u >= mekro::PARAM_BASE && u < mekro::PARAM_BASE + mekro::MAX_PARAMS) {
+                if (u - mekro::PARAM_BASE < static_cast<unsigned>(m.parcount)) exp += args[u - mekro::PARAM_BASE];
+            } else {
+                exp += b;
+            }
+        }
+        return true;
+    }
+
+    bool process(std::string& line, std::size_t from) {
+        if (from >= line.size()) return true;
+        const std::string s = line.substr(from);
+        std::string out;
+        bool in_word = false, quote = false, str_quote = false;
+        std::size_t i = 0;
+        while (i < s.size()) {
+            const char c = s[i];
+            if (in_word) {
+                if (mekro::is_sep(c)) in_word = false;
+            } else if (!quote && !str_quote && !mekro::is_sep(c)) {
+                std::size_t e = mekro::word_end(s, i);
+                long k = lookup(std::string_view(s).substr(i, e - i));
+                if (k < 0 || (t[k].parcount > 0 && mekro::at(s, e) != '(')) {
+                    in_word = true;
+                } else {
+                    std::string exp;
+                    std::size_t after = 0;
+                    if (!call(t[k], s, e, exp, after)) {
+                        out.append(s, i);
+                        i = s.size();
+                        break;
+                    }
+                    out += exp;
+                    if (out.size() > mekro::MAX_EXPANDED) return false;
+                    i = after;
+                    in_word = quote = str_quote = false;
+                    continue;
+                }
+            }
+            if (remarks && !quote && !str_quote && c == ';') break;
+            if (c == '"' && !quote) str_quote = !str_quote;
+            quote = c == '\\';
+            out += c;
+            ++i;
+        }
+        line.replace(from, std::string::npos, out);
+        return true;
+    }
+};
+
+// Every line of the input, as the reader would deliver it, expanded by the
+// expander and by the model with the macros the run ended with.
+void check_expansion(const mekro::MacroTable& t, const std::string& text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t nl = text.find('\n', pos);
+        std::size_t end = nl == std::string::npos ? text.size() : nl;
+        std::string line;
+        for (std::size_t k = pos; k < end && line.size() < mekro::MAX_LINE; ++k) {
+            unsigned char u = static_cast<unsigned char>(text[k]);
+            if (u >= 32 || u == '\t') line += text[k];
+        }
+        pos = end + 1;
+        for (bool remarks : {true, false}) {
+            for (std::size_t from : {std::size_t{0}, std::size_t{3}}) {
+                Model model{t, remarks, {}};
+                std::string want = line;
+                if (!model.process(want, from)) continue;
+                mekro::Positions positions;
+                mekro::StringConsole console;
+                mekro::Reporter rep(positions, console);
+                mekro::Expander expander(t, rep, remarks);
+                std::string got = line;
+                expander.process_line(got, from);
+                std::string said;
+                for (const std::string& r : model.reports) said += "<command line>:0: " + r + "\n";
+                if (got != want || console.text != said)
+                    fail("the expander and the model differ", line + "\n--- expander\n" + got + "\n" + console.text +
+                                                                 "--- model\n" + want + "\n" + said);
+            }
+        }
+    }
+}
+
 // The marked text comes out where it is enabled: so its absence after a
 // guard means something. Checked once, before the first input.
 void cross_check() {
@@ -237,6 +386,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         status = run.main(args);
         const mekro::MacroTable& t = run.table();
         if (t.defcount() > mekro::MAX_DEFS) fail("more than 300 macros");
+        check_expansion(t, text);
         for (std::size_t k = 0; k < t.defcount(); ++k) {
             const mekro::Macro& m = t[k];
             if (m.parcount < 0 || m.parcount > mekro::MAX_PARAMS) fail("parameter count out of range");
