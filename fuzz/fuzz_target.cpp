@@ -36,6 +36,9 @@
 //   - every line of the input, expanded with the macros that the run ended
 //     with, comes out as a plain byte-by-byte model of the expansion has it,
 //     with the same reports;
+//   - every line of the input, in order, comes out of the label functions
+//     as out of a plain model of them, with the same reports, counter and
+//     stack;
 //   - the same run with every line taken the general way (no quick lane)
 //     and whole blocks read says and writes exactly the same.
 #include <algorithm>
@@ -50,6 +53,7 @@
 
 #include "driver/fs.hpp"
 #include "driver/run.hpp"
+#include "label/label.hpp"
 #include "macro/expand.hpp"
 #include "scan/scan.hpp"
 
@@ -299,6 +303,150 @@ void check_expansion(const mekro::MacroTable& t, const std::string& text) {
     }
 }
 
+// The label functions as a plain scan of the line, with their own counter
+// and stack, to hold the quick ways of the real ones against.
+struct LabelModel {
+    long count = 0;
+    long stack[mekro::LABEL_STACK] = {};
+    int sp = 0;
+    std::vector<std::string> reports;
+
+    // Runs the group at i; true with the position after it and its label.
+    bool group(const std::string& l, std::size_t i0, std::size_t& end, std::string& label) {
+        bool printed = false;
+        label = "__null";
+        auto print = [&]() {
+            if (printed) reports.push_back("more than one print command in specialfunction");
+            printed = true;
+        };
+        auto arg = [&](std::size_t& n) {
+            if (mekro::at(l, n) == ' ' && mekro::at(l, n + 1) >= '1' && mekro::at(l, n + 1) <= '9') {
+                n += 2;
+                return l[n - 1] - '0';
+            }
+            return 1;
+        };
+        std::size_t i = i0 + 2;
+        while (i < l.size()) {
+            if (l[i] == '%' && mekro::at(l, i + 1) == '%') {
+                end = i + 2;
+                if (!printed) label.clear();
+                return true;
+            }
+            if (l[i] == '%') {
+                reports.push_back("unknown specialfunction");
+                ++i;
+                continue;
+            }
+            std::size_t n;
+            if ((n = mekro::match(l, i, "next")) != mekro::NO_MATCH) {
+                ++count;
+            } else if ((n = mekro::match(l, i, "pcur")) != mekro::NO_MATCH) {
+                label = "__" + std::to_string(count);
+                print();
+            } else if ((n = mekro::match(l, i, "ptop")) != mekro::NO_MATCH) {
+                if (sp == 0)
+                    reports.push_back("specialstack underflow");
+                else
+                    label = "__" + std::to_string(stack[sp - 1]);
+                print();
+            } else if ((n = mekro::match(l, i, "plast")) != mekro::NO_MATCH) {
+                int d = arg(n);
+                if (sp <= d) {
+                    label = "__null";
+                    reports.push_back("specialstack underflow");
+                } else {
+                    label = "__" + std::to_string(stack[sp - 1 - d]);
+                }
+                print();
+            } else if ((n = mekro::match(l, i, "push")) != mekro::NO_MATCH) {
+                if (sp == mekro::LABEL_STACK)
+                    reports.push_back("specialstack overflow");
+                else
+                    stack[sp++] = count;
+            } else if ((n = mekro::match(l, i, "pop")) != mekro::NO_MATCH) {
+                if (sp == 0)
+                    reports.push_back("specialstack undeflow");
+                else
+                    --sp;
+            } else if ((n = mekro::match(l, i, "swap")) != mekro::NO_MATCH) {
+                int d = arg(n);
+                if (sp <= d) {
+                    label = "__null";
+                    reports.push_back("specialstack underflow");
+                } else {
+                    std::swap(stack[sp - d], stack[sp - 1 - d]);
+                }
+            } else {
+                reports.push_back("unknown specialfunction");
+                for (n = i; n < l.size() && l[n] != ',' && l[n] != '%'; ++n) {
+                }
+            }
+            if (mekro::at(l, n) == ',') {
+                i = n + 1;
+            } else {
+                i = n;
+                if (n < l.size() && l[n] != '%') reports.push_back("\",\" expected");
+            }
+        }
+        reports.push_back("unterminated specialfunction");
+        return false;
+    }
+
+    void process(std::string& line) {
+        std::string out;
+        bool quote = false, str_quote = false;
+        std::size_t i = 0;
+        while (i < line.size()) {
+            std::size_t end;
+            std::string label;
+            if (!quote && !str_quote && line[i] == '%' && mekro::at(line, i + 1) == '%' && group(line, i, end, label)) {
+                out += label;
+                i = end;
+                continue;
+            }
+            const char c = line[i];
+            if (c == '"' && !quote) str_quote = !str_quote;
+            quote = c == '\\';
+            out += c;
+            ++i;
+        }
+        line = out;
+    }
+};
+
+// Every line of the input through the label functions and through the
+// model, one after the other, so that the counter and the stack carry over.
+void check_labels(const std::string& text) {
+    LabelModel model;
+    mekro::Positions positions;
+    mekro::StringConsole console;
+    mekro::Reporter rep(positions, console);
+    mekro::Labels labels(rep);
+    std::string said;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t nl = text.find('\n', pos);
+        std::size_t end = nl == std::string::npos ? text.size() : nl;
+        std::string line;
+        for (std::size_t k = pos; k < end && line.size() < mekro::MAX_LINE; ++k) {
+            unsigned char u = static_cast<unsigned char>(text[k]);
+            if (u >= 32 || u == '\t') line += text[k];
+        }
+        pos = end + 1;
+        std::string want = line, got = line;
+        model.process(want);
+        labels.process_line_spec(got);
+        for (const std::string& r : model.reports) said += "<command line>:0: " + r + "\n";
+        model.reports.clear();
+        bool same_state = model.count == labels.spec_label_count && model.sp == labels.spec_lab_stack_ptr;
+        for (int k = 0; same_state && k < model.sp; ++k) same_state = model.stack[k] == labels.spec_lab_stack[k];
+        if (got != want || console.text != said || !same_state)
+            fail("the label functions and the model differ",
+                 line + "\n--- label functions\n" + got + "\n" + console.text + "--- model\n" + want + "\n" + said);
+    }
+}
+
 // The marked text comes out where it is enabled: so its absence after a
 // guard means something. Checked once, before the first input.
 void cross_check() {
@@ -387,6 +535,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const mekro::MacroTable& t = run.table();
         if (t.defcount() > mekro::MAX_DEFS) fail("more than 300 macros");
         check_expansion(t, text);
+        check_labels(text);
         for (std::size_t k = 0; k < t.defcount(); ++k) {
             const mekro::Macro& m = t[k];
             if (m.parcount < 0 || m.parcount > mekro::MAX_PARAMS) fail("parameter count out of range");
