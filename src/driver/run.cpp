@@ -278,20 +278,42 @@ void Run::quick_lines() {
                 line = lp;
                 goto done;
             }
-            unsigned cut = n;
-            for (std::uint64_t t = text & (~std::uint64_t{0} << f) & ((std::uint64_t{1} << n) - 1); t; t &= t - 1) {
-                const unsigned k = static_cast<unsigned>(__builtin_ctzll(t));
-                if (lp[k] == ';') {
-                    cut = k;
-                    break;
-                }
-                if (lp[k] == '"' || lp[k + 1] == '%') {
-                    line = lp;
-                    goto done;
+            // The first '"', '%' or ';' of the line, or its end.
+            const std::uint64_t first = (text & (~std::uint64_t{0} << f) & ((std::uint64_t{1} << n) - 1)) | (std::uint64_t{1} << n);
+            unsigned k = static_cast<unsigned>(__builtin_ctzll(first));
+            unsigned cut = lp[k] == ';' ? k : n;
+            if (lp[k] == '"' || lp[k] == '%') {
+                // A string takes the general way, and so does a "%%" before
+                // any remark; a lone '%' is text.
+                for (std::uint64_t t = first; k < n; t &= t - 1, k = static_cast<unsigned>(__builtin_ctzll(t))) {
+                    if (lp[k] == ';') {
+                        cut = k;
+                        break;
+                    }
+                    if (lp[k] == '"' || lp[k + 1] == '%') {
+                        line = lp;
+                        goto done;
+                    }
                 }
             }
             ++positions_.line;
-            if (write) emit(lp + (remove_spaces_ ? f : 0), lp + cut);
+            if (!write) {
+            } else if (!add_dotLines_) {
+                // A line shorter than 64 bytes goes over in one fixed copy,
+                // and a line left empty is dropped by not moving on.
+                const char* from = lp + (remove_spaces_ ? f : 0);
+                const std::size_t len = static_cast<std::size_t>(lp + cut - from);
+                if (static_cast<std::size_t>(o - base) + 64 >= OUT_BLOCK) {
+                    outlen_ = static_cast<std::size_t>(o - base);
+                    flush_output();
+                    o = base;
+                }
+                for (int c = 0; c < 64; c += 16) copy16(o + c, from + c);
+                o[len] = '\n';
+                o += (len != 0 || !remove_spaces_) ? len + 1 : 0;
+            } else {
+                emit(lp + (remove_spaces_ ? f : 0), lp + cut);
+            }
         } else {
             ++positions_.line;  // blank: ignored
         }

@@ -23,7 +23,7 @@ namespace mekro {
 
 inline constexpr std::size_t OUT_BLOCK = 1 << 17;
 // Room after OUT_BLOCK that a block copy may write into.
-inline constexpr std::size_t OUT_SLACK = 64;
+inline constexpr std::size_t OUT_SLACK = 128;
 
 class Run {
 public:

@@ -62,9 +62,18 @@ private:
         int index = -1;
     };
     static std::uint32_t hash(std::string_view s) {
-        std::uint32_t h = 2166136261u;  // FNV-1a
-        for (unsigned char c : s) h = (h ^ c) * 16777619u;
-        return h;
+        // The first and the last eight bytes (overlapping in a short name)
+        // and the length: a few steps whatever the length of the word.
+        std::uint64_t head = 0, tail = 0;
+        const std::size_t n = s.size();
+        if (n >= 8) {
+            std::memcpy(&head, s.data(), 8);
+            std::memcpy(&tail, s.data() + n - 8, 8);
+        } else {
+            std::memcpy(&head, s.data(), n);
+        }
+        std::uint64_t h = (head ^ (tail * 0x9e3779b97f4a7c15ull) ^ n) * 0xff51afd7ed558ccdull;
+        return static_cast<std::uint32_t>(h >> 32);
     }
     // Makes entry k findable unless an earlier entry has its name.
     void index(std::size_t k);
