@@ -36,6 +36,8 @@
 //   - every line of the input, expanded with the macros that the run ended
 //     with, comes out as a plain byte-by-byte model of the expansion has it,
 //     with the same reports;
+//   - the line reader splits the main file into the lines, line numbers and
+//     reports of a byte-at-a-time model of its rules;
 //   - every line of the input, in order, comes out of the label functions
 //     as out of a plain model of them, with the same reports, counter and
 //     stack;
@@ -53,6 +55,7 @@
 
 #include "driver/fs.hpp"
 #include "driver/run.hpp"
+#include "input/reader.hpp"
 #include "label/label.hpp"
 #include "macro/expand.hpp"
 #include "scan/scan.hpp"
@@ -447,6 +450,95 @@ void check_labels(const std::string& text) {
     }
 }
 
+// The main file read as logical lines by the line reader, with reads cut
+// short at max_read, and by a byte-at-a-time model of its rules.
+void check_reader(const std::string& text, std::size_t max_read) {
+    // The model: every line with its number, and the reports.
+    struct Line {
+        long number;
+        std::string text;
+    };
+    std::vector<Line> want;
+    std::string want_said;
+    {
+        std::size_t at = 0;
+        int pushed = -1;
+        long line = 0;
+        for (;;) {
+            ++line;
+            std::string out;
+            bool quoted = false, ended = false;
+            for (;;) {
+                if (out.size() >= mekro::MAX_LINE) {
+                    want_said += "main.asm:" + std::to_string(line) + ": line too long\n";
+                    break;
+                }
+                int c;
+                if (pushed >= 0) {
+                    c = pushed;
+                    pushed = -1;
+                } else if (at < text.size()) {
+                    c = static_cast<unsigned char>(text[at++]);
+                } else {
+                    if (quoted) want_said += "main.asm:" + std::to_string(line) + ": stray \\\n";
+                    ended = out.empty();
+                    break;
+                }
+                if (c == '\\' && !quoted) {
+                    quoted = true;
+                    continue;
+                }
+                if (c == '\n') {
+                    if (!quoted) break;
+                    ++line;
+                    quoted = false;
+                    continue;
+                }
+                if (c < 32 && c != '\t') continue;
+                if (quoted) {
+                    quoted = false;
+                    out += '\\';
+                    if (out.size() >= mekro::MAX_LINE) {
+                        pushed = c;  // the pair does not fit: c begins the next line
+                        continue;
+                    }
+                }
+                out += static_cast<char>(c);
+            }
+            if (ended) break;
+            want.push_back({line, out});
+        }
+    }
+
+    mekro::MemoryFileSystem fs;
+    fs.files["main.asm"] = text;
+    fs.max_read = max_read;
+    mekro::StringConsole console;
+    mekro::Positions positions;
+    mekro::Reporter rep(positions, console);
+    mekro::LineReader reader(positions, rep);
+    positions.pushSourceFile("main.asm");
+    mekro::Level level;
+    level.file = fs.open_read("main.asm");
+    level.name = "main.asm";
+    mekro::LineReader::prepare(level);
+    positions.levels.push_back(std::move(level));
+    positions.main_name = "main.asm";
+    positions.input_open = true;
+    std::string buf;
+    std::size_t k = 0;
+    for (;; ++k) {
+        int rc = reader.readline(buf);
+        if (rc == -1) break;
+        if (k >= want.size() || want[k].text != buf || want[k].number != positions.line)
+            fail("the line reader and the model differ",
+                 "line " + std::to_string(k) + " (" + std::to_string(positions.line) + "): " + buf +
+                     (k < want.size() ? "\n--- model (" + std::to_string(want[k].number) + "): " + want[k].text : ""));
+    }
+    if (k != want.size()) fail("the line reader ends early");
+    if (console.text != want_said) fail("the line reader reports differ", console.text + "--- model\n" + want_said);
+}
+
 // The marked text comes out where it is enabled: so its absence after a
 // guard means something. Checked once, before the first input.
 void cross_check() {
@@ -536,6 +628,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (t.defcount() > mekro::MAX_DEFS) fail("more than 300 macros");
         check_expansion(t, text);
         check_labels(text);
+        check_reader(main_file, files.max_read);
         for (std::size_t k = 0; k < t.defcount(); ++k) {
             const mekro::Macro& m = t[k];
             if (m.parcount < 0 || m.parcount > mekro::MAX_PARAMS) fail("parameter count out of range");
