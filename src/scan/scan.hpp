@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace mekro {
 
 // "Not found" for match, search_def and read_macro_def, and the mark of a
@@ -34,9 +38,16 @@ constexpr int is_sep(char a) { return detail::sep_table.sep[static_cast<unsigned
 // First position at or after pos that is neither blank nor tab. The string
 // is read as NUL-terminated: the end of the view stops the skip.
 inline std::size_t nextchar(std::string_view s, std::size_t pos) {
-    // Indentation by blanks goes eight at a time.
-    static constexpr char eight[] = "        ";
-    while (pos + 8 <= s.size() && std::memcmp(s.data() + pos, eight, 8) == 0) pos += 8;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while they lie inside the text.
+    while (pos + 16 <= s.size()) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + pos));
+        const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t')));
+        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xffffu;
+        if (other) return pos + static_cast<std::size_t>(__builtin_ctz(other));
+        pos += 16;
+    }
+#endif
     while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
     return pos;
 }
