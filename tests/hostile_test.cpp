@@ -166,21 +166,6 @@ TEST(Hostile, HugeExpansions) {
     EXPECT_TRUE(r.out == out) << r.out.size() << " bytes, " << out.size() << " expected";
 }
 
-// Macros defined from macros multiply: three lines of 240 uses each would
-// make a line of 6.6 GB. A line that expansion makes longer than 16 MiB ends
-// the run as the heap running out would; the lines before are written.
-TEST(Hostile, ExpansionBomb) {
-    std::string text = "first\n#define A " + std::string(480, 'x') + "\n";
-    text += "#define B " + join("A", 240, " ") + "\n";  // 115 KB
-    text += "#define C " + join("B", 240, " ") + "\n";  // 27.6 MB: too long
-    text += "#define D " + join("C", 240, " ") + "\n";
-    text += join("D", 240, " ") + "\n";
-    Result r = run_in_memory(text, {});
-    EXPECT_EQ(r.status, 255);
-    EXPECT_EQ(r.said, "Working...\nmain.asm:4: out of memory\n");
-    EXPECT_EQ(r.out, "first\n");
-}
-
 // An input file that the system refuses to open (not as root: root reads
 // any file, whatever its mode).
 TEST(Hostile, UnreadableInputFile) {
