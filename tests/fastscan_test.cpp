@@ -23,7 +23,7 @@ std::size_t naive_line_stop(const std::string& s) {
 }  // namespace
 
 TEST(FastScan, BoundedScansFindTheFirstHit) {
-    const char hits[] = {'\n', '\0', '\x1f', '\\', ';', '"', '%', '\x05'};
+    const char hits[] = {'\n', '\0', '\x1f', '\\', ';', '"', '%', '\x05', '\x01', '\x02', '\x0b', '\x0c'};
     for (std::size_t n = 0; n <= 40; ++n) {
         for (std::size_t at = 0; at <= n; ++at) {
             for (char h : hits) {
@@ -37,10 +37,10 @@ TEST(FastScan, BoundedScansFindTheFirstHit) {
                 SCOPED_TRACE("n=" + std::to_string(n) + " at=" + std::to_string(at) + " hit=" + std::to_string(h));
                 EXPECT_EQ(find_line_stop(p, n), naive_line_stop(s));
                 EXPECT_EQ(find_any3(p, n, ';', '"', '%'), s.find_first_of(";\"%") == std::string::npos ? n : s.find_first_of(";\"%"));
-                std::size_t below = n;
-                for (std::size_t i = 0; i < n && below == n; ++i)
-                    if (static_cast<unsigned char>(s[i]) < 12) below = i;
-                EXPECT_EQ(find_below(p, n, 12), below);
+                std::size_t in_range = n;
+                for (std::size_t i = 0; i < n && in_range == n; ++i)
+                    if (static_cast<unsigned char>(s[i]) >= 2 && static_cast<unsigned char>(s[i]) <= 11) in_range = i;
+                EXPECT_EQ(find_range(p, n, 2, 11), in_range);
                 if (at + 1 < n) store[at + 1] = h;
                 std::string s2(store.begin(), store.end());
                 std::string pair(2, h);

@@ -153,9 +153,9 @@ std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_
                 ++b;
                 continue;
             }
-            // Up to the next parameter reference (or line break) in one piece.
+            // Up to the next parameter reference in one piece.
             std::size_t e = b + 1;
-            e += find_below(body.data() + e, body.size() - e, PARAM_BASE + MAX_PARAMS);
+            e += find_range(body.data() + e, body.size() - e, PARAM_BASE, PARAM_BASE + MAX_PARAMS - 1);
             out_.append(body, b, e - b);
             check_size();
             b = e;

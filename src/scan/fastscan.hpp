@@ -70,20 +70,23 @@ inline std::size_t find_any3(const char* p, std::size_t n, char a, char b, char 
     return n;
 }
 
-// Index of the first byte of p[0, n) below limit (as unsigned bytes); n
+// Index of the first byte of p[0, n) from lo to hi (as unsigned bytes); n
 // when there is none.
-inline std::size_t find_below(const char* p, std::size_t n, unsigned char limit) {
+inline std::size_t find_range(const char* p, std::size_t n, unsigned char lo, unsigned char hi) {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    const __m128i top = _mm_set1_epi8(static_cast<char>(limit - 1));
+    const __m128i vlo = _mm_set1_epi8(static_cast<char>(lo));
+    const __m128i span = _mm_set1_epi8(static_cast<char>(hi - lo));
     for (; i + 16 <= n; i += 16) {
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        int m = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, top), x));
+        __m128i x = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), vlo);
+        int m = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, span), x));
         if (m) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(m)));
     }
 #endif
-    for (; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) < limit) return i;
+    for (; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c >= lo && c <= hi) return i;
+    }
     return n;
 }
 
