@@ -8,7 +8,8 @@
 namespace mekro {
 
 void Labels::process_line_spec(std::string& line) {
-    // Most lines hold no group: look for a "%%" first.
+    // Most lines hold no group, and most not even a '%'.
+    if (!std::memchr(line.data(), '%', line.size())) return;
     if (find_pair(line.data(), line.size(), '%') == line.size()) return;
     out_.clear();
     bool quote = false, str_quote = false;
