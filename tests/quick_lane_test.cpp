@@ -43,12 +43,14 @@ Result run(const std::string& input, const std::vector<std::string>& options, st
 
 std::string make_input(std::mt19937& rng, std::size_t bytes) {
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
-    static const char* const words[] = {"lda", "#$20", "sta", "$d020,x", "loop:", "(zp),y", "%1010", "a%b", "x", "\xe4\xf6"};
+    static const char* const words[] = {"lda", "#$20", "sta", "$d020,x", "loop:", "(zp),y", "%1010", "a%b", "x",
+                                        "\xe4\xf6", "X",  "F(1)", "F (1)", "F",      "X.y",    "_X",   "XX",   "F(X,2)"};
     static const char* const odd[] = {
         "\"a;b\"", "%%next,pcur%%", "%%push%%", "%%ptop%%", "%%pop%%", "\\", "\\;", "\x01", "\r", "%%", "\"", "%",
     };
     static const char* const directives[] = {
         "#define X 1", "#undef X", "#if Q", "#ifdef X", "#else", "#endif", "#include \"lib.inc\"", "#msg hi", "#",
+        "#define F(a) <a>", "#undef F", "#define \xe4 umlaut",
     };
     std::string s;
     while (s.size() < bytes) {

@@ -146,7 +146,7 @@ int Run::run(const std::vector<std::string>& args) {
     lbuf_.reserve(MAX_LINE + 1);
     for (;;) {
         if (quick_lines_) {
-            if (table_.defcount() == 0) quick_lines();
+            quick_lines();
             if (!reader_.take_plain(lbuf_) && reader_.readline(lbuf_) == -1) break;
         } else if (reader_.readline(lbuf_) == -1) {
             break;
@@ -179,15 +179,17 @@ int Run::run(const std::vector<std::string>& args) {
 }
 
 void Run::quick_lines() {
-    // With no macro defined, a line without backslash, string or label
-    // group needs nothing but its remark cut and its indentation removed.
-    // Such lines are taken here straight from the read buffer, as many as
-    // follow one another; the first other line goes the general way.
+    // A line without backslash, string, label group or macro call needs
+    // nothing but its remark cut and its indentation removed. Such lines
+    // are taken here straight from the read buffer, as many as follow one
+    // another; the first other line goes the general way.
     const char* line;
     const char* e;
     if (!reader_.window(line, e)) return;
     const char semi = remove_remarks_ ? ';' : '\\';
     const bool write = cond_.disable == 0;
+    // Text that is written is looked at word by word when macros exist.
+    const bool words = write && table_.defcount() != 0;
     char* const base = outdata_;
     char* o = base + outlen_;
 
@@ -211,8 +213,21 @@ void Run::quick_lines() {
         *o++ = '\n';
     };
 
+    // The line [lp, lp + n) is complete, holds no backslash and no control
+    // byte and is no directive: it goes the general way right here, as the
+    // reader would have given it.
+    auto general = [&](const char* lp, unsigned n, unsigned f) {
+        outlen_ = static_cast<std::size_t>(o - base);
+        lbuf_.clear();
+        lbuf_.append(lp, n);
+        ++positions_.line;
+        text_line(f);
+        o = base + outlen_;
+    };
+
     // One line of any length at line; false when it needs the general way.
     auto one_line = [&]() {
+        if (words) return false;
         const char* s = line;
         static constexpr char eight[] = "        ";
         while (std::memcmp(s, eight, 8) == 0) s += 8;
@@ -243,13 +258,13 @@ void Run::quick_lines() {
     const std::size_t size = static_cast<std::size_t>(e - w);
     std::size_t at = 0;  // where the next line starts
     std::size_t block = 0;
-    Classes64 cur = classify64(w, semi);
-    Classes64 next = classify64(w + 64, semi);
+    Classes64 cur = classify64(w, semi, words);
+    Classes64 next = classify64(w + 64, semi, words);
     while (at < size) {
         const std::size_t b = at >> 6;
         if (b != block) {
-            cur = b == block + 1 ? next : classify64(w + 64 * b, semi);
-            next = classify64(w + 64 * (b + 1), semi);
+            cur = b == block + 1 ? next : classify64(w + 64 * b, semi, words);
+            next = classify64(w + 64 * (b + 1), semi, words);
             block = b;
         }
         const unsigned sh = static_cast<unsigned>(at & 63);
@@ -282,8 +297,9 @@ void Run::quick_lines() {
             const std::uint64_t first = (text & (~std::uint64_t{0} << f) & ((std::uint64_t{1} << n) - 1)) | (std::uint64_t{1} << n);
             unsigned k = static_cast<unsigned>(__builtin_ctzll(first));
             unsigned cut = lp[k] == ';' ? k : n;
+            bool plain = true;
             if (lp[k] == '"' || lp[k] == '%') {
-                // A string takes the general way, and so does a "%%" before
+                // A string needs the general way, and so does a "%%" before
                 // any remark; a lone '%' is text.
                 for (std::uint64_t t = first; k < n; t &= t - 1, k = static_cast<unsigned>(__builtin_ctzll(t))) {
                     if (lp[k] == ';') {
@@ -291,10 +307,36 @@ void Run::quick_lines() {
                         break;
                     }
                     if (lp[k] == '"' || lp[k + 1] == '%') {
-                        line = lp;
-                        goto done;
+                        plain = false;
+                        break;
                     }
                 }
+            }
+            if (plain && words) {
+                // So does a word that calls a macro, and a byte from 128
+                // on, which may be a letter.
+                std::uint64_t name = cur.name, high = cur.high;
+                if (sh != 0) {
+                    name = (name >> sh) | (next.name << (64 - sh));
+                    high = (high >> sh) | (next.high << (64 - sh));
+                }
+                const std::uint64_t range = ((std::uint64_t{1} << cut) - 1) & (~std::uint64_t{0} << f);
+                plain = (high & range) == 0;
+                for (std::uint64_t t = name & range; t && plain;) {
+                    const unsigned a = static_cast<unsigned>(__builtin_ctzll(t));
+                    const unsigned len = static_cast<unsigned>(__builtin_ctzll(~(t >> a)));
+                    const std::size_t m = table_.search_def(std::string_view(lp + a, len));
+                    plain = m == NO_MATCH || (table_[m].parcount != 0 && lp[a + len] != '(');
+                    t &= ~std::uint64_t{0} << (a + len);
+                }
+            }
+            if (!plain) {
+                if (write)
+                    general(lp, n, f);
+                else
+                    ++positions_.line;  // text in a disabled block: ignored
+                at += n + 1;
+                continue;
             }
             ++positions_.line;
             if (!write) {

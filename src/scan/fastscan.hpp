@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "scan/scan.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -177,16 +179,17 @@ inline const char* find_line_stop(const char* p) {
 #endif
 }
 
-// The bytes of p[0, 64) sorted into three classes, one bit per byte (bit k
-// for p[k]): stop, a control byte other than tab (the line end among them)
-// or a backslash; text, a '"', a '%' or the byte semi; blank, a blank or a
-// tab.
+// The bytes of p[0, 64) sorted into classes, one bit per byte (bit k for
+// p[k]): stop, a control byte other than tab (the line end among them) or a
+// backslash; text, a '"', a '%' or the byte semi; blank, a blank or a tab.
+// With names: name, an ASCII name character (see is_sep), and high, a byte
+// from 128 on; without, both are 0.
 struct Classes64 {
-    std::uint64_t stop, text, blank;
+    std::uint64_t stop, text, blank, name, high;
 };
 
-inline Classes64 classify64(const char* p, char semi) {
-    Classes64 r{0, 0, 0};
+inline Classes64 classify64(const char* p, char semi, bool names) {
+    Classes64 r{0, 0, 0, 0, 0};
 #if defined(__SSE2__)
     const __m128i c31 = _mm_set1_epi8(31);
     const __m128i tab = _mm_set1_epi8('\t');
@@ -205,6 +208,16 @@ inline Classes64 classify64(const char* p, char semi) {
         r.stop |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(stop))) << sh;
         r.text |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(text))) << sh;
         r.blank |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(blank))) << sh;
+        if (names) {
+            __m128i t = _mm_sub_epi8(_mm_or_si128(x, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+            __m128i name = _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(25)), t);
+            __m128i u = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+            name = _mm_or_si128(name, _mm_cmpeq_epi8(_mm_min_epu8(u, _mm_set1_epi8(9)), u));
+            name = _mm_or_si128(name, _mm_cmpeq_epi8(x, _mm_set1_epi8('_')));
+            name = _mm_or_si128(name, _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('@')), _mm_cmpeq_epi8(x, _mm_set1_epi8('.'))));
+            r.name |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(name))) << sh;
+            r.high |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(x))) << sh;
+        }
     }
 #else
     for (int k = 0; k < 64; ++k) {
@@ -213,6 +226,8 @@ inline Classes64 classify64(const char* p, char semi) {
         if ((c < 32 && c != '\t') || c == '\\') r.stop |= bit;
         if (c == '"' || c == '%' || c == static_cast<unsigned char>(semi)) r.text |= bit;
         if (c == ' ' || c == '\t') r.blank |= bit;
+        if (names && c >= 128) r.high |= bit;
+        if (names && c < 128 && !detail::sep_table.sep[c]) r.name |= bit;
     }
 #endif
     return r;
