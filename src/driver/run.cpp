@@ -145,12 +145,8 @@ int Run::run(const std::vector<std::string>& args) {
 
     lbuf_.reserve(MAX_LINE + 1);
     for (;;) {
-        if (quick_lines_) {
-            quick_lines();
-            if (!reader_.take_plain(lbuf_) && reader_.readline(lbuf_) == -1) break;
-        } else if (reader_.readline(lbuf_) == -1) {
-            break;
-        }
+        if (quick_lines_) quick_lines();
+        if (reader_.readline(lbuf_) == -1) break;
         std::size_t f = nextchar(lbuf_, 0);
         if (f >= lbuf_.size()) continue;
         if (lbuf_[f] == '#') {
@@ -193,6 +189,15 @@ void Run::quick_lines() {
     char* const base = outdata_;
     char* o = base + outlen_;
 
+    // Makes room for len more bytes and a line end in the block.
+    auto room = [&](std::size_t len) {
+        if (static_cast<std::size_t>(o - base) + len >= OUT_BLOCK) {
+            outlen_ = static_cast<std::size_t>(o - base);
+            flush_output();
+            o = base;
+        }
+    };
+
     // Writes [from, cut) as a line.
     auto emit = [&](const char* from, const char* cut) {
         std::size_t len = static_cast<std::size_t>(cut - from);
@@ -202,11 +207,7 @@ void Run::quick_lines() {
             dot_line();
             o = base + outlen_;
         }
-        if (static_cast<std::size_t>(o - base) + len >= OUT_BLOCK) {
-            outlen_ = static_cast<std::size_t>(o - base);
-            flush_output();
-            o = base;
-        }
+        room(len);
         // Sixteen bytes at a time: both buffers have room past the end.
         for (std::size_t k = 0; k < len; k += 16) copy16(o + k, from + k);
         o += len;
@@ -229,8 +230,6 @@ void Run::quick_lines() {
     auto one_line = [&]() {
         if (words) return false;
         const char* s = line;
-        static constexpr char eight[] = "        ";
-        while (std::memcmp(s, eight, 8) == 0) s += 8;
         while (*s == ' ' || *s == '\t') ++s;
         if (*s == '\n') {
             if (s == e) return false;  // the line goes on in the next block
@@ -267,26 +266,20 @@ void Run::quick_lines() {
             next = classify64(w + 64 * (b + 1), semi, words);
             block = b;
         }
-        const unsigned sh = static_cast<unsigned>(at & 63);
-        std::uint64_t stop = cur.stop, text = cur.text, blank = cur.blank;
-        if (sh != 0) {
-            stop = (stop >> sh) | (next.stop << (64 - sh));
-            text = (text >> sh) | (next.text << (64 - sh));
-            blank = (blank >> sh) | (next.blank << (64 - sh));
-        }
+        const Classes64 bits = cur.from(static_cast<unsigned>(at & 63), next);
         const char* lp = w + at;
-        if (stop == 0) {
+        if (bits.stop == 0) {
             line = lp;
             if (!one_line()) goto done;
             at = static_cast<std::size_t>(line - w);
             continue;
         }
-        const unsigned n = static_cast<unsigned>(__builtin_ctzll(stop));
+        const unsigned n = static_cast<unsigned>(__builtin_ctzll(bits.stop));
         if (lp[n] != '\n' || lp + n == e) {
             line = lp;
             goto done;
         }
-        const std::uint64_t filled = ~blank;
+        const std::uint64_t filled = ~bits.blank;
         const unsigned f = filled ? static_cast<unsigned>(__builtin_ctzll(filled)) : 64;
         if (f < n) {
             if (lp[f] == '#') {
@@ -294,7 +287,7 @@ void Run::quick_lines() {
                 goto done;
             }
             // The first '"', '%' or ';' of the line, or its end.
-            const std::uint64_t first = (text & (~std::uint64_t{0} << f) & ((std::uint64_t{1} << n) - 1)) | (std::uint64_t{1} << n);
+            const std::uint64_t first = (bits.text & (~std::uint64_t{0} << f) & ((std::uint64_t{1} << n) - 1)) | (std::uint64_t{1} << n);
             unsigned k = static_cast<unsigned>(__builtin_ctzll(first));
             unsigned cut = lp[k] == ';' ? k : n;
             bool plain = true;
@@ -315,14 +308,9 @@ void Run::quick_lines() {
             if (plain && words) {
                 // So does a word that calls a macro, and a byte from 128
                 // on, which may be a letter.
-                std::uint64_t name = cur.name, high = cur.high;
-                if (sh != 0) {
-                    name = (name >> sh) | (next.name << (64 - sh));
-                    high = (high >> sh) | (next.high << (64 - sh));
-                }
                 const std::uint64_t range = ((std::uint64_t{1} << cut) - 1) & (~std::uint64_t{0} << f);
-                plain = (high & range) == 0;
-                for (std::uint64_t t = name & range; t && plain;) {
+                plain = (bits.high & range) == 0;
+                for (std::uint64_t t = bits.name & range; t && plain;) {
                     const unsigned a = static_cast<unsigned>(__builtin_ctzll(t));
                     const unsigned len = static_cast<unsigned>(__builtin_ctzll(~(t >> a)));
                     const std::size_t m = table_.search_def(std::string_view(lp + a, len));
@@ -345,11 +333,7 @@ void Run::quick_lines() {
                 // and a line left empty is dropped by not moving on.
                 const char* from = lp + (remove_spaces_ ? f : 0);
                 const std::size_t len = static_cast<std::size_t>(lp + cut - from);
-                if (static_cast<std::size_t>(o - base) + 64 >= OUT_BLOCK) {
-                    outlen_ = static_cast<std::size_t>(o - base);
-                    flush_output();
-                    o = base;
-                }
+                room(64);
                 for (int c = 0; c < 64; c += 16) copy16(o + c, from + c);
                 o[len] = '\n';
                 o += (len != 0 || !remove_spaces_) ? len + 1 : 0;
@@ -387,26 +371,18 @@ void Run::text_line(std::size_t first) {
     }
     if (add_dotLines_) dot_line();
     // Byte 1, the line break of multi-line bodies, is written as a line end.
+    // The line goes into the block in pieces as large as the room left.
     const char* p = lbuf_.data() + start;
-    const char* end = lbuf_.data() + lbuf_.size();
-    std::size_t len = static_cast<std::size_t>(end - p);
-    if (outlen_ + len < OUT_BLOCK) {
+    std::size_t left = lbuf_.size() - start;
+    while (left != 0) {
+        if (outlen_ == OUT_BLOCK) flush_output();
+        const std::size_t take = std::min(left, OUT_BLOCK - outlen_);
         char* o = outdata_ + outlen_;
-        std::memcpy(o, p, len);
-        replace_bytes(o, len, LINE_BREAK, '\n');  // the block has room past its end
-        outlen_ += len;
-        outdata_[outlen_++] = '\n';
-        return;
-    }
-    while (p < end) {
-        const char* brk = static_cast<const char*>(std::memchr(p, LINE_BREAK, static_cast<std::size_t>(end - p)));
-        if (!brk) {
-            put(p, static_cast<std::size_t>(end - p));
-            break;
-        }
-        put(p, static_cast<std::size_t>(brk - p));
-        put("\n", 1);
-        p = brk + 1;
+        std::memcpy(o, p, take);
+        replace_bytes(o, take, LINE_BREAK, '\n');  // the block has room past its end
+        outlen_ += take;
+        p += take;
+        left -= take;
     }
     put("\n", 1);
 }

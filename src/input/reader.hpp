@@ -7,7 +7,6 @@
 
 #include "driver/error.hpp"
 #include "driver/positions.hpp"
-#include "scan/fastscan.hpp"
 
 namespace mekro {
 
@@ -34,22 +33,6 @@ public:
         e = lv.data + lv.end;
         return true;
     }
-    // The next line when it lies whole in the window as one physical line
-    // with no backslash and no control byte but tab: as readline would
-    // give it, only sooner. False to leave it to readline.
-    bool take_plain(std::string& out) {
-        const char* p;
-        const char* e;
-        if (!window(p, e)) return false;
-        const char* q = find_line_stop(p);
-        if (*q != '\n' || q == e || static_cast<std::size_t>(q - p) >= MAX_LINE) return false;
-        ++pos_.line;
-        out.clear();
-        out.append(p, static_cast<std::size_t>(q - p));
-        consume(q + 1);
-        return true;
-    }
-
     // The bytes of the window before p have been taken as whole lines.
     void consume(const char* p) { pos_.current().pos = static_cast<std::size_t>(p - pos_.current().data); }
 

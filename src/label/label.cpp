@@ -1,15 +1,12 @@
 #include "label/label.hpp"
 
-#include <cstring>
-
 #include "scan/fastscan.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
 
 void Labels::process_line_spec(std::string& line) {
-    // Most lines hold no group, and most not even a '%'.
-    if (!std::memchr(line.data(), '%', line.size())) return;
+    // Most lines hold no group: look for a "%%" first.
     if (find_pair(line.data(), line.size(), '%') == line.size()) return;
     out_.clear();
     bool quote = false, str_quote = false;

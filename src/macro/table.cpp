@@ -4,19 +4,13 @@ namespace mekro {
 
 void MacroTable::index(std::size_t k) {
     const std::string& name = entries_[k].name;
+    if (search_def(name) != NO_MATCH) return;  // an earlier entry of the name stays first
     const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
     lengths_[first] |= std::uint64_t{1} << (name.size() & 63);
     const std::uint32_t h = hash(name);
-    for (std::size_t slot = h & (SLOTS - 1);; slot = (slot + 1) & (SLOTS - 1)) {
-        Slot& e = slots_[slot];
-        if (e.index < 0) {
-            e.hash = h;
-            e.index = static_cast<int>(k);
-            return;
-        }
-        const std::string& n = entries_[static_cast<std::size_t>(e.index)].name;
-        if (e.hash == h && n == name) return;  // an earlier entry of the name stays first
-    }
+    std::size_t slot = h & (SLOTS - 1);
+    while (slots_[slot].index >= 0) slot = (slot + 1) & (SLOTS - 1);
+    slots_[slot] = Slot{h, static_cast<int>(k)};
 }
 
 void MacroTable::append(std::string name, std::string body, int parcount) {
