@@ -53,7 +53,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/fs.hpp"
+#include "base/fs.hpp"
 #include "driver/run.hpp"
 #include "input/reader.hpp"
 #include "label/label.hpp"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fs.hpp"
+#include "base/fs.hpp"
 #include "driver/run.hpp"
 
 int main(int argc, char** argv) {

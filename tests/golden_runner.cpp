@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fs.hpp"
+#include "base/fs.hpp"
 #include "driver/run.hpp"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fs.hpp"
+#include "base/fs.hpp"
 #include "driver/run.hpp"
 
 using namespace mekro;

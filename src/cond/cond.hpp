@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cond/expr.hpp"
-#include "driver/error.hpp"
+#include "base/error.hpp"
 
 namespace mekro {
 

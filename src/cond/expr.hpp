@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "driver/error.hpp"
+#include "base/error.hpp"
 #include "macro/table.hpp"
 
 namespace mekro {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cond/cond.hpp"
-#include "driver/error.hpp"
+#include "base/error.hpp"
 #include "input/include.hpp"
 #include "macro/define.hpp"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cond/cond.hpp"
-#include "driver/error.hpp"
-#include "driver/fs.hpp"
-#include "driver/positions.hpp"
+#include "base/error.hpp"
+#include "base/fs.hpp"
+#include "base/positions.hpp"
 #include "macro/expand.hpp"
 
 namespace mekro {

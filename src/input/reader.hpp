@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/error.hpp"
-#include "driver/positions.hpp"
+#include "base/error.hpp"
+#include "base/positions.hpp"
 
 namespace mekro {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "driver/error.hpp"
+#include "base/error.hpp"
 
 namespace mekro {
 

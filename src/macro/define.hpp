@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cond/cond.hpp"
-#include "driver/error.hpp"
+#include "base/error.hpp"
 #include "input/reader.hpp"
 #include "macro/expand.hpp"
 #include "macro/table.hpp"

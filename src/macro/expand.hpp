@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/error.hpp"
+#include "base/error.hpp"
 #include "macro/table.hpp"
 
 namespace mekro {

@@ -1,4 +1,4 @@
-#include "driver/error.hpp"
+#include "base/error.hpp"
 
 #include "scan/scan.hpp"
 

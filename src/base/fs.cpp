@@ -1,4 +1,4 @@
-#include "driver/fs.hpp"
+#include "base/fs.hpp"
 
 #include <cerrno>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fs.hpp"
+#include "base/fs.hpp"
 
 namespace mekro {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/fs.hpp"
-#include "driver/positions.hpp"
+#include "base/fs.hpp"
+#include "base/positions.hpp"
 
 namespace mekro {
 

@@ -1,4 +1,4 @@
-#include "driver/positions.hpp"
+#include "base/positions.hpp"
 
 namespace mekro {
 
