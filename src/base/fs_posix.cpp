@@ -1,7 +1,7 @@
+// The file system and the console of a POSIX system.
 #include "base/fs.hpp"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,41 +64,6 @@ private:
     FileId id_;
 };
 
-class MemoryInput : public InputFile {
-public:
-    MemoryInput(std::string data, FileId id, std::size_t max_read)
-        : data_(std::move(data)), id_(id), max_read_(max_read) {}
-    long read(char* buf, std::size_t n) override {
-        if (max_read_ != 0) n = std::min(n, max_read_);
-        std::size_t k = std::min(n, data_.size() - pos_);
-        std::memcpy(buf, data_.data() + pos_, k);
-        pos_ += k;
-        return static_cast<long>(k);
-    }
-    FileId id() const override { return id_; }
-
-private:
-    std::string data_;
-    std::size_t pos_ = 0;
-    FileId id_;
-    std::size_t max_read_;
-};
-
-class MemoryOutput : public OutputFile {
-public:
-    MemoryOutput(std::string& target, FileId id) : target_(target), id_(id) {}
-    bool write(const char* data, std::size_t n) override {
-        target_.append(data, n);
-        return true;
-    }
-    bool close() override { return true; }
-    FileId id() const override { return id_; }
-
-private:
-    std::string& target_;
-    FileId id_;
-};
-
 }  // namespace
 
 std::unique_ptr<InputFile> PosixFileSystem::open_read(const std::string& name) {
@@ -145,28 +110,6 @@ void StdoutConsole::flush() {
         n -= static_cast<std::size_t>(w);
     }
     buf_.clear();
-}
-
-FileId MemoryFileSystem::id_of(const std::string& name) {
-    auto it = ids_.emplace(name, ids_.size() + 1).first;
-    return {1, it->second, true};
-}
-
-std::unique_ptr<InputFile> MemoryFileSystem::open_read(const std::string& name) {
-    auto it = files.find(name);
-    if (it == files.end() || (!name.empty() && name.back() == '/')) return nullptr;
-    return std::make_unique<MemoryInput>(it->second, id_of(name), max_read);
-}
-
-std::unique_ptr<OutputFile> MemoryFileSystem::create(const std::string& name) {
-    if (!name.empty() && name.back() == '/') return nullptr;
-    std::string& target = files[name];
-    target.clear();
-    return std::make_unique<MemoryOutput>(target, id_of(name));
-}
-
-bool MemoryFileSystem::same_file(const std::string& a, const std::string& b) {
-    return a == b && files.count(a) != 0;
 }
 
 }  // namespace mekro
