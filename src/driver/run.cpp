@@ -45,15 +45,7 @@ int Run::main(const std::vector<std::string>& args) {
 }
 
 void Run::Howto() {
-    console_.write(
-        "mekro [-oq] file\n"
-        "  mekro version 0.13\n"
-        "  -o file        - define outputfile (default mekro.out)\n"
-        "  -dname[=macro] - predefine macro\n"
-        "  -r             - don't remove remarks\n"
-        "  -s             - don't remove leading spaces\n"
-        "  -l             - Insert .line directives for error tracking\n"
-        "  -q             - quiet mode\n");
+    console_.write(usage_text());
     throw Fatal{STATUS_FAIL};
 }
 
@@ -71,47 +63,34 @@ void Run::predefine(const std::string& arg) {
 
 int Run::run(const std::vector<std::string>& args) {
     bool have_input = false;
-    std::string file_input, file_output;
-    bool have_output = false;
-    for (std::size_t a = 1; a < args.size(); ++a) {
-        const std::string& arg = args[a];
-        if (!arg.empty() && arg[0] == '-') {
-            for (std::size_t k = 1; k < arg.size(); ++k) {
-                char c = arg[k];
-                if (c == 'o') {
-                    if (a + 1 >= args.size()) Howto();
-                    file_output = args[++a];
-                    have_output = true;
-                    break;
-                }
-                if (c == 'd') {
-                    predefine(arg.substr(k + 1));
-                    break;
-                }
-                if (c == 'r')
-                    remove_remarks_ = false;
-                else if (c == 's')
-                    remove_spaces_ = false;
-                else if (c == 'l')
-                    add_dotLines_ = true;
-                else if (c == 'q')
-                    quiet_mode_ = true;
-                else
-                    Howto();
-            }
-            continue;
-        }
-        if (have_input) Howto();
-        file_input = arg;
-        have_input = true;
-        positions_.pushSourceFile(file_input);
+    std::string file_input;
+    const OptionActions actions{
+        [this](const std::string& definition) { predefine(definition); },
+        [&](const std::string& name) {
+            file_input = name;
+            have_input = true;
+            positions_.pushSourceFile(file_input);
+        }};
+    try {
+        read_command_line(args, opts_, actions);
+    } catch (const UsageError&) {
+        Howto();
     }
+    if (opts_.help || opts_.version) {
+        console_.write(opts_.help ? usage_text() : version_text());
+        if (opts_.help) console_.write(long_usage_text());
+        return 0;
+    }
+    quiet_mode_ = opts_.quiet_mode;
+    remove_remarks_ = opts_.remove_remarks;
+    remove_spaces_ = opts_.remove_spaces;
+    add_dotLines_ = opts_.add_dotLines;
+    const std::string file_output = opts_.have_output ? opts_.file_output : "mekro.out";
 
     if (!have_input) {
         console_.write((args.empty() ? std::string() : args[0]) + ": No input file\n");
         return 1;
     }
-    if (!have_output) file_output = "mekro.out";
     if (fs_.same_file(file_input, file_output)) {
         console_.write("outputfile is the same as inputfile\n");
         return STATUS_FAIL;

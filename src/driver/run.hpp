@@ -9,6 +9,7 @@
 #include "cond/cond.hpp"
 #include "cond/expr.hpp"
 #include "driver/dispatch.hpp"
+#include "driver/options.hpp"
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/positions.hpp"
@@ -55,6 +56,7 @@ private:
     FileSystem& fs_;
     Console& console_;
 
+    Options opts_;
     bool quiet_mode_ = false;
     bool remove_remarks_ = true;
     bool remove_spaces_ = true;

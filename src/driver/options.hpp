@@ -1,0 +1,51 @@
+// The command line: option letters, long options and the one input file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mekro {
+
+// How a text line's source position is written ahead of it.
+enum class LineFormat { mekro, ca65, cpp, comment };
+
+struct Options {
+    bool quiet_mode = false;
+    bool remove_remarks = true;
+    bool remove_spaces = true;
+    bool add_dotLines = false;
+    bool have_output = false;
+    std::string file_output;
+
+    LineFormat line_format = LineFormat::mekro;  // written under -l
+    std::string label_prefix = "__";
+    std::vector<std::string> include_dirs;
+    std::string deps_file;  // empty: none written
+    std::string map_file;   // not empty: the run maps positions instead
+    bool warn = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Thrown when the command line is not understood: the caller prints the
+// usage text.
+struct UsageError {};
+
+// What the scan hands back as it meets it, in order: the text after a
+// letter d, and the input file name.
+struct OptionActions {
+    std::function<void(const std::string&)> define;
+    std::function<void(const std::string&)> input;
+};
+
+// Reads args[1..] into opts. The scan stops early at --help or --version.
+void read_command_line(const std::vector<std::string>& args, Options& opts, const OptionActions& act);
+
+std::string_view usage_text();
+// The long options, as --help lists them after the usage text.
+std::string_view long_usage_text();
+std::string_view version_text();
+
+}  // namespace mekro

@@ -1,0 +1,23 @@
+--help prints the usage text and then the long options, with status 0; the
+input file is not opened and no output file is made.
+=== args
+-q main.asm --help
+=== absent mekro.out
+=== stdout
+mekro [-oq] file
+  mekro version 0.13
+  -o file        - define outputfile (default mekro.out)
+  -dname[=macro] - predefine macro
+  -r             - don't remove remarks
+  -s             - don't remove leading spaces
+  -l             - Insert .line directives for error tracking
+  -q             - quiet mode
+long options:
+  --line-format=FORMAT - line markers as mekro, ca65, cpp or comment (implies -l)
+  --label-prefix=TEXT  - generated labels are TEXT and a number (default __)
+  --include-dir=DIR    - search DIR for #include <name> first (repeatable)
+  --deps=FILE          - write a make dependency file
+  --map=OUTFILE        - map assembler messages on standard input back to the sources
+  --warn               - warn about remarks and characters that hide text
+  --help               - this text
+  --version            - the name and version
