@@ -85,6 +85,8 @@ int Run::run(const std::vector<std::string>& args) {
     remove_remarks_ = opts_.remove_remarks;
     remove_spaces_ = opts_.remove_spaces;
     add_dotLines_ = opts_.add_dotLines;
+    labels_.set_prefix(opts_.label_prefix);
+    includer_.search_first(opts_.include_dirs);
     const std::string file_output = opts_.have_output ? opts_.file_output : "mekro.out";
 
     if (!have_input) {

@@ -10,6 +10,15 @@ std::vector<std::string> default_system_includes() {
             "/usr/local/include/tarvo/%s", "/usr/include/%s",       "/usr/local/include/%s"};
 }
 
+void Includer::search_first(const std::vector<std::string>& dirs) {
+    std::vector<std::string> first;
+    for (const std::string& dir : dirs) {
+        const char last = dir.back();
+        first.push_back(dir + (last == '/' || last == '\\' ? "%s" : "/%s"));
+    }
+    system_includes_.insert(system_includes_.begin(), first.begin(), first.end());
+}
+
 std::unique_ptr<InputFile> Includer::open(const std::string& name) {
     auto f = fs_.open_read(name);
     if (f && f->id() == output_id) f.reset();
@@ -20,7 +29,8 @@ std::unique_ptr<InputFile> Includer::fopenSystemInclude(const std::string& name)
     std::string candidate;
     for (const std::string& format : system_includes_) {
         candidate.clear();
-        std::size_t at = format.find("%s");
+        // The last "%s": a folder's name may hold one too.
+        std::size_t at = format.rfind("%s");
         if (at == std::string::npos) {
             candidate = format;
         } else {

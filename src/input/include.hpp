@@ -24,6 +24,9 @@ public:
         : fs_(fs), pos_(pos), rep_(rep), expander_(expander), cond_(cond),
           system_includes_(std::move(system_includes)) {}
 
+    // Folders searched for <name> before the other locations, in this order.
+    void search_first(const std::vector<std::string>& dirs);
+
     // The handler; pos is just after the keyword.
     void include(std::string& line, std::size_t pos);
 

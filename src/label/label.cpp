@@ -48,14 +48,13 @@ void Labels::print_value(long v) {
     do *--b = static_cast<char>('0' + u % 10);
     while (u /= 10);
     if (v < 0) *--b = '-';
-    *--b = '_';
-    *--b = '_';
-    label_.assign(b, static_cast<std::size_t>(end - b));
+    label_ = prefix_;
+    label_.append(b, static_cast<std::size_t>(end - b));
 }
 
 bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t& end) {
     bool printed = false;
-    label_ = "__null";
+    label_ = null_label_;
     std::size_t i = i0 + 2;
     auto print_command = [&]() {
         if (printed) rep_.error("more than one print command in specialfunction");
@@ -102,7 +101,7 @@ bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t&
         } else if (p && (n = match(l, i, "plast")) != NO_MATCH) {
             int d = argument(n);
             if (s <= d) {
-                label_ = "__null";
+                label_ = null_label_;
                 rep_.error("specialstack underflow");
             } else {
                 print_value(spec_lab_stack[s - 1 - d]);
@@ -123,7 +122,7 @@ bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t&
         } else if (c0 == 's' && (n = match(l, i, "swap")) != NO_MATCH) {
             int d = argument(n);
             if (s <= d) {
-                label_ = "__null";
+                label_ = null_label_;
                 rep_.error("specialstack underflow");
             } else {
                 std::swap(spec_lab_stack[s - d], spec_lab_stack[s - 1 - d]);

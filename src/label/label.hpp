@@ -1,6 +1,7 @@
 // Label functions: groups written between two pairs of '%' in a text line
 // run commands on a label counter and a stack of saved counter values, and
-// are replaced by the label they print ("__%i"), if any.
+// are replaced by the label they print (the prefix, "__" unless set
+// otherwise, and the number), if any.
 #pragma once
 
 #include <string>
@@ -17,6 +18,12 @@ public:
 
     void process_line_spec(std::string& line);
 
+    // Generated labels begin with prefix: a run of name characters.
+    void set_prefix(const std::string& prefix) {
+        prefix_ = prefix;
+        null_label_ = prefix + "null";
+    }
+
     long spec_label_count = 0;
     long spec_lab_stack[LABEL_STACK] = {};
     int spec_lab_stack_ptr = 0;
@@ -30,6 +37,8 @@ private:
     Reporter& rep_;
     std::string out_;
     std::string label_;
+    std::string prefix_ = "__";
+    std::string null_label_ = "__null";  // the label of a failed print
 };
 
 }  // namespace mekro
