@@ -20,6 +20,13 @@ struct FileId {
     bool operator==(const FileId& o) const { return valid && o.valid && dev == o.dev && ino == o.ino; }
 };
 
+// Size in bytes and time of the last change (seconds since 1970) of a file.
+struct FileStat {
+    unsigned long long size = 0;
+    long long mtime = 0;
+    bool valid = false;
+};
+
 class InputFile {
 public:
     virtual ~InputFile() = default;
@@ -46,6 +53,10 @@ public:
     virtual std::unique_ptr<OutputFile> create(const std::string& name) = 0;
     // Both names exist and are one and the same file.
     virtual bool same_file(const std::string& a, const std::string& b) = 0;
+    // What the file of that name is; not valid when it cannot be looked at.
+    virtual FileStat stat(const std::string& name) = 0;
+    // The process's standard input.
+    virtual std::unique_ptr<InputFile> open_stdin() = 0;
 };
 
 class Console {
@@ -61,6 +72,8 @@ public:
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
     bool same_file(const std::string& a, const std::string& b) override;
+    FileStat stat(const std::string& name) override;
+    std::unique_ptr<InputFile> open_stdin() override;
 };
 
 class StdoutConsole : public Console {
@@ -80,9 +93,14 @@ public:
     std::map<std::string, std::string> files;
     // When not 0, a read hands out at most this many bytes, as a pipe may.
     std::size_t max_read = 0;
+    // Times of the last change by name; 0 for a file not named here.
+    std::map<std::string, long long> mtimes;
+    std::string standard_input;
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
     bool same_file(const std::string& a, const std::string& b) override;
+    FileStat stat(const std::string& name) override;
+    std::unique_ptr<InputFile> open_stdin() override;
 
 private:
     FileId id_of(const std::string& name);

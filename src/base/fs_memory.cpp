@@ -67,4 +67,15 @@ bool MemoryFileSystem::same_file(const std::string& a, const std::string& b) {
     return a == b && files.count(a) != 0;
 }
 
+FileStat MemoryFileSystem::stat(const std::string& name) {
+    auto it = files.find(name);
+    if (it == files.end()) return {};
+    auto t = mtimes.find(name);
+    return {it->second.size(), t == mtimes.end() ? 0 : t->second, true};
+}
+
+std::unique_ptr<InputFile> MemoryFileSystem::open_stdin() {
+    return std::make_unique<MemoryInput>(standard_input, FileId{}, max_read);
+}
+
 }  // namespace mekro

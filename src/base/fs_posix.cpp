@@ -85,8 +85,21 @@ std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& name) {
 
 bool PosixFileSystem::same_file(const std::string& a, const std::string& b) {
     struct stat sa, sb;
-    if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+FileStat PosixFileSystem::stat(const std::string& name) {
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0) return {};
+    return {static_cast<unsigned long long>(st.st_size), static_cast<long long>(st.st_mtime), true};
+}
+
+std::unique_ptr<InputFile> PosixFileSystem::open_stdin() {
+    // A duplicate, so that closing the input leaves descriptor 0 open.
+    int fd = ::fcntl(0, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return nullptr;
+    return std::make_unique<PosixInput>(fd, id_of_fd(fd));
 }
 
 StdoutConsole::StdoutConsole() { buf_.reserve(1 << 14); }
