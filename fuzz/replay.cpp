@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     for (const auto& p : inputs) {
         std::ifstream in(p, std::ios::binary);
         if (!in) {
-            std::fprintf(stderr, "%s: cannot read\n", p.c_str());
+            std::fprintf(stderr, "%s: cannot read\n", p.string().c_str());
             return 2;
         }
         std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -6,7 +6,7 @@
 #include "driver/run.hpp"
 
 int main(int argc, char** argv) {
-    mekro::PosixFileSystem fs;
+    mekro::SystemFileSystem fs;
     mekro::StdoutConsole console;
     std::vector<std::string> args(argv, argv + argc);
     mekro::Run run(fs, console);

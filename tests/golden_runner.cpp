@@ -5,14 +5,12 @@
 //
 // A case runs the whole preprocessor in this process, in a fresh temporary
 // folder, and is compared byte for byte. See tests/golden/README.md.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,17 +193,33 @@ std::string show(const std::string& s) {
     return r;
 }
 
+// A new, empty folder of its own in the system's folder for temporary files.
+bool make_work_folder(fs::path& work) {
+    std::random_device seed;
+    std::mt19937_64 pick(seed());
+    std::error_code ec;
+    const fs::path tmp = fs::temp_directory_path(ec);
+    if (ec) return false;
+    for (int tries = 0; tries < 100; ++tries) {
+        char name[32];
+        std::snprintf(name, sizeof name, "mekro-golden-%016llx", static_cast<unsigned long long>(pick()));
+        if (fs::create_directory(tmp / name, ec)) {
+            work = tmp / name;
+            return true;
+        }
+    }
+    return false;
+}
+
 // One run of a case. quick chooses whether plain lines may take the
 // preprocessor's quick lane; both settings must give the same result.
 int run_once(Case c, const std::string& case_path, bool update, bool quick) {
     const std::string label = quick ? case_path : case_path + " (general path only)";
-    char tmpl[] = "/tmp/mekro-golden-XXXXXX";
-    char* dir = mkdtemp(tmpl);
-    if (!dir) {
-        std::cerr << "mkdtemp failed\n";
+    fs::path work;
+    if (!make_work_folder(work)) {
+        std::cerr << "cannot make a temporary folder\n";
         return 2;
     }
-    fs::path work(dir);
     for (int k = 1; k <= 6; ++k) fs::create_directories(work / "sysinc" / std::to_string(k));
 
     std::vector<std::string> args{"mekro"};
@@ -225,7 +239,7 @@ int run_once(Case c, const std::string& case_path, bool update, bool quick) {
 
     fs::path old = fs::current_path();
     fs::current_path(work);
-    mekro::PosixFileSystem pfs;
+    mekro::SystemFileSystem pfs;
     mekro::StringConsole console;
     std::vector<std::string> sys;
     for (int k = 1; k <= 6; ++k) sys.push_back("sysinc/" + std::to_string(k) + "/%s");

@@ -4,8 +4,10 @@
 // exact messages, status and output.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +52,10 @@ std::string join(const std::string& part, int times, const std::string& sep) {
     return s;
 }
 
+#if !defined(_WIN32)
+// Real files, for the tests below that need a POSIX system: file modes,
+// /proc and /dev/full have no like on Windows.
+
 // A fresh folder under /tmp, removed at the end.
 struct TempDir {
     std::filesystem::path path;
@@ -77,6 +83,7 @@ std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+#endif
 
 }  // namespace
 
@@ -166,6 +173,7 @@ TEST(Hostile, HugeExpansions) {
     EXPECT_TRUE(r.out == out) << r.out.size() << " bytes, " << out.size() << " expected";
 }
 
+#if !defined(_WIN32)
 // An input file that the system refuses to open (not as root: root reads
 // any file, whatever its mode).
 TEST(Hostile, UnreadableInputFile) {
@@ -215,3 +223,4 @@ TEST(Hostile, OutputDeviceFullMidRun) {
     EXPECT_EQ(r.status, 255);
     EXPECT_EQ(r.said, "Working...\n" + in + ":1: syntax\ncan't write to outputfile\n");
 }
+#endif

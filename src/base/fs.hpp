@@ -11,8 +11,9 @@
 
 namespace mekro {
 
-// Identity of an open file (device and inode on POSIX), to tell two names of
-// one file apart from two files.
+// Identity of an open file (device and inode on POSIX, volume serial and
+// file index on Windows), to tell two names of one file apart from two
+// files.
 struct FileId {
     unsigned long long dev = 0;
     unsigned long long ino = 0;
@@ -75,6 +76,23 @@ public:
     FileStat stat(const std::string& name) override;
     std::unique_ptr<InputFile> open_stdin() override;
 };
+
+// The same on Windows (src/base/fs_win.cpp): the identity of a file is its
+// volume's serial number and its file index.
+class WindowsFileSystem : public FileSystem {
+public:
+    std::unique_ptr<InputFile> open_read(const std::string& name) override;
+    std::unique_ptr<OutputFile> create(const std::string& name) override;
+    bool same_file(const std::string& a, const std::string& b) override;
+};
+
+// The file system of the system the program is built for; only its own
+// layer is built in.
+#if defined(_WIN32)
+using SystemFileSystem = WindowsFileSystem;
+#else
+using SystemFileSystem = PosixFileSystem;
+#endif
 
 class StdoutConsole : public Console {
 public:

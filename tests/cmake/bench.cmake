@@ -5,7 +5,10 @@
 # rights are needed.
 find_program(MEKRO_BENCH_BASH bash)
 find_package(Python3 COMPONENTS Interpreter QUIET)
-if(MEKRO_BENCH_BASH AND Python3_Interpreter_FOUND)
+if(CMAKE_CROSSCOMPILING)
+  # The script runs the program it measures as a native one.
+  message(STATUS "cross build: the benchmark smoke test is left out")
+elseif(MEKRO_BENCH_BASH AND Python3_Interpreter_FOUND)
   add_test(NAME bench/smoke
     COMMAND ${CMAKE_COMMAND} -E env PYTHON=${Python3_EXECUTABLE}
             ${MEKRO_BENCH_BASH} ${PROJECT_SOURCE_DIR}/bench/run.sh --smoke

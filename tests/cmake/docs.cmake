@@ -7,11 +7,14 @@
 # this same file again with cmake -P and CHECK naming what to check.
 
 if(CMAKE_SCRIPT_MODE_FILE)
+  # How mekro is run: under the emulator of a cross build, if any.
+  string(REPLACE "|" ";" emulator "${MEKRO_EMULATOR}")
+
   # Runs mekro in the folder WORK with the arguments in the list ARGS and
   # checks its exit status, its standard output and the output file OUT
   # against the text EXPECTED.
   function(run_and_compare WORK ARGS OUT EXPECTED STATUS STDOUT)
-    execute_process(COMMAND ${MEKRO} ${ARGS} WORKING_DIRECTORY ${WORK}
+    execute_process(COMMAND ${emulator} ${MEKRO} ${ARGS} WORKING_DIRECTORY ${WORK}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc STREQUAL STATUS)
       message(FATAL_ERROR "mekro ${ARGS}: exit status ${rc}, expected ${STATUS}\n${out}${err}")
@@ -119,6 +122,14 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(COPY ${EXAMPLES}/greet.asm ${EXAMPLES}/machine.inc DESTINATION ${WORK})
     file(WRITE ${WORK}/Makefile "${rules}")
     get_filename_component(bindir ${MEKRO} DIRECTORY)
+    if(emulator)
+      # make calls mekro by name: a script of that name runs the program
+      # under the emulator.
+      set(bindir ${WORK}/bin)
+      list(JOIN emulator " " run)
+      file(WRITE ${bindir}/mekro "#!/bin/sh\nexec ${run} '${MEKRO}' \"$@\"\n")
+      file(CHMOD ${bindir}/mekro PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    endif()
     set(make ${CMAKE_COMMAND} -E env "PATH=${bindir}:$ENV{PATH}" ${MAKE_PROGRAM} --no-print-directory)
     execute_process(COMMAND ${make} greet.s WORKING_DIRECTORY ${WORK}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -169,13 +180,13 @@ add_test(NAME docs/readme-example
 
 add_test(NAME docs/readme-make
          COMMAND ${CMAKE_COMMAND} -DCHECK=readme-make -DREADME=${PROJECT_SOURCE_DIR}/README.md
-                 -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples -DMEKRO=$<TARGET_FILE:mekro>
+                 -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples -DMEKRO=$<TARGET_FILE:mekro> "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}"
                  -DWORK=${_docs_work}/readme-make -P ${_docs_script})
 set_tests_properties(docs/readme-make PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: no make")
 
 add_test(NAME docs/manpage-example
          COMMAND ${CMAKE_COMMAND} -DCHECK=manexample -DPAGE=${PROJECT_SOURCE_DIR}/doc/mekro.1
-                 -DMEKRO=$<TARGET_FILE:mekro> -DWORK=${_docs_work}/manpage-example -P ${_docs_script})
+                 -DMEKRO=$<TARGET_FILE:mekro> "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}" -DWORK=${_docs_work}/manpage-example -P ${_docs_script})
 
 # examples/: name, arguments (| between them), output file, expected output,
 # exit status, standard output (| between lines).
@@ -198,7 +209,7 @@ foreach(_case ${_docs_examples})
   list(GET _f 4 _status)
   list(GET _f 5 _stdout)
   add_test(NAME examples/${_name}
-           COMMAND ${CMAKE_COMMAND} -DCHECK=example -DMEKRO=$<TARGET_FILE:mekro>
+           COMMAND ${CMAKE_COMMAND} -DCHECK=example -DMEKRO=$<TARGET_FILE:mekro> "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}"
                    -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples -DWORK=${_docs_work}/${_name}
                    "-DARGS=${_args}" -DOUT=${_out} -DEXPECT=${_expect}
                    -DSTATUS=${_status} "-DSTDOUT=${_stdout}" -P ${_docs_script})

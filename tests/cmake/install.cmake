@@ -13,7 +13,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     message(FATAL_ERROR "cmake --install failed (status ${rc}):\n${out}${err}")
   endif()
 
-  set(program ${prefix}/${BINDIR}/mekro)
+  set(program ${prefix}/${BINDIR}/mekro${SUFFIX})
   set(page ${prefix}/${MANDIR}/man1/mekro.1)
   if(NOT EXISTS ${program} OR IS_DIRECTORY ${program})
     message(FATAL_ERROR "no program at ${program}:\n${out}")
@@ -32,7 +32,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
   file(MAKE_DIRECTORY ${run})
   file(WRITE ${run}/t.asm
        "#define N 3\n#begindef LOOP\n%%next,push,pcur%%:\n  bne %%ptop,pop%%\n#enddef\n  lda #N ; three\n  LOOP\n")
-  execute_process(COMMAND ${program} -l t.asm WORKING_DIRECTORY ${run}
+  string(REPLACE "|" ";" emulator "${MEKRO_EMULATOR}")
+  execute_process(COMMAND ${emulator} ${program} -l t.asm WORKING_DIRECTORY ${run}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(expected_stdout "Working...\ndone, no errors\n")
   if(NOT rc EQUAL 0 OR NOT out STREQUAL expected_stdout OR NOT err STREQUAL "")
@@ -50,4 +51,5 @@ add_test(NAME install/prefix
          COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/install-test
                  -DBINDIR=${CMAKE_INSTALL_BINDIR} -DMANDIR=${CMAKE_INSTALL_MANDIR}
+                 -DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX} "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}"
                  -P ${CMAKE_CURRENT_LIST_FILE})

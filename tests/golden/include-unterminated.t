@@ -2,12 +2,14 @@ A name without its closing delimiter draws "unterminated filename in
 #include"; the rest of the line, blanks included, is taken as the name and
 the include is still attempted, with no "syntax" after it. An open double
 quote keeps a ";" in the name; in the angle form the remark is cut first.
+A name that ends in blanks ends in a tab here: Windows would drop the
+spaces at the end of a name and open "a.inc".
 === args
 -l main.asm
 === file main.asm
 #include "a.inc
 #include <b.inc
-#include "a.inc  
+#include "a.inc 	
 #include "a.inc ; not a remark
 #include <c;d.inc>
 end
@@ -29,7 +31,7 @@ Working...
 main.asm:1: unterminated filename in #include
 main.asm:2: unterminated filename in #include
 main.asm:3: unterminated filename in #include
-main.asm:3: can't open include file "a.inc  "
+main.asm:3: can't open include file "a.inc 	"
 main.asm:4: unterminated filename in #include
 main.asm:4: can't open include file "a.inc ; not a remark"
 main.asm:5: unterminated filename in #include
