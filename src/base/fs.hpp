@@ -36,13 +36,29 @@ public:
     virtual FileId id() const = 0;
 };
 
+// A file being written. It is written either in place (the named file
+// itself, emptied when it was opened) or beside its name: a temporary file in
+// the same folder that takes the name only when the output is committed, so
+// that the old file stays as it was until the new one is whole.
 class OutputFile {
 public:
+    // Discards the output unless it was committed.
     virtual ~OutputFile() = default;
     // false when not every byte could be written.
     virtual bool write(const char* data, std::size_t n) = 0;
-    virtual bool close() = 0;
+    // Closes the file and puts it in place (a temporary file is renamed over
+    // the name). false when a byte could not be written or the file could not
+    // be put in place; a temporary file is then removed and the old file
+    // stays. Called at most once.
+    virtual bool commit() = 0;
+    // Closes the file without putting it in place: a temporary file is
+    // removed and the file at the name is left as it was. Written in place,
+    // the file keeps what was written. Harmless after commit().
+    virtual void discard() = 0;
+    // The file being written (the temporary file when there is one).
     virtual FileId id() const = 0;
+    // Written to the name itself, not beside it.
+    virtual bool in_place() const = 0;
 };
 
 class FileSystem {
@@ -50,31 +66,89 @@ public:
     virtual ~FileSystem() = default;
     // A readable regular file (or device), or null; a directory is not a file.
     virtual std::unique_ptr<InputFile> open_read(const std::string& name) = 0;
-    // Created or emptied; null when that fails.
+    // Created or emptied, and written in place; null when that fails.
     virtual std::unique_ptr<OutputFile> create(const std::string& name) = 0;
+    // An output that replaces the file at name only when it is committed: it
+    // is written to a temporary file in the folder of name (of the final
+    // target when name is a symbolic link, so that the target is replaced and
+    // the link stays), which gets the permission bits of the file it
+    // replaces. Written in place, as create() does, where no temporary file
+    // can be made there or where the file at name is not a plain file (a
+    // device, FIFO or terminal) or one whose replacement would change what
+    // others see of it (more than one name, another owner). Null when neither
+    // can be opened.
+    virtual std::unique_ptr<OutputFile> replace(const std::string& name) = 0;
     // Both names exist and are one and the same file.
     virtual bool same_file(const std::string& a, const std::string& b) = 0;
     // What the file of that name is; not valid when it cannot be looked at.
     virtual FileStat stat(const std::string& name) = 0;
     // The process's standard input.
     virtual std::unique_ptr<InputFile> open_stdin() = 0;
+    // The file at name, links followed; not valid when there is none.
+    virtual FileId id_of(const std::string& name) = 0;
+    // The file that standard output writes to; not valid when it is closed.
+    virtual FileId stdout_id() = 0;
 };
 
+// Standard output. Writing never fails the run: a failed write is noted,
+// and what follows it is dropped.
 class Console {
 public:
     virtual ~Console() = default;
     virtual void write(std::string_view text) = 0;
     virtual void flush() {}
+    // A write to it has failed.
+    virtual bool failed() const { return false; }
 };
+
+// Output written into the console, for an output file that is the file
+// standard output writes to: messages and output bytes then follow each other
+// in the order they were made. Fails once the console has failed.
+class ConsoleOutput : public OutputFile {
+public:
+    ConsoleOutput(Console& console, FileId id) : console_(console), id_(id) {}
+    bool write(const char* data, std::size_t n) override {
+        console_.write(std::string_view(data, n));
+        return !console_.failed();
+    }
+    bool commit() override {
+        console_.flush();
+        return !console_.failed();
+    }
+    void discard() override {}
+    FileId id() const override { return id_; }
+    bool in_place() const override { return true; }
+
+private:
+    Console& console_;
+    FileId id_;
+};
+
+// Makes the process ready to write outputs; called first of all. The
+// descriptors of standard input, output and error are opened on the null
+// device when they are closed, so that no file opened later takes their
+// place; a write to a closed pipe fails instead of ending the process; and
+// an interrupt, termination or hangup removes every temporary output file
+// that has not been committed before the process ends by that signal.
+void prepare_process();
+
+// Tells standard error that standard output could not be written.
+void tell_stdout_failed();
 
 // The real thing: POSIX files and the process's standard output.
 class PosixFileSystem : public FileSystem {
 public:
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
+    std::unique_ptr<OutputFile> replace(const std::string& name) override;
     bool same_file(const std::string& a, const std::string& b) override;
     FileStat stat(const std::string& name) override;
     std::unique_ptr<InputFile> open_stdin() override;
+    FileId id_of(const std::string& name) override;
+    FileId stdout_id() override;
+
+private:
+    unsigned long temps_ = 0;  // temporary files named so far
 };
 
 // The same on Windows (src/base/fs_win.cpp): the identity of a file is its
@@ -83,7 +157,10 @@ class WindowsFileSystem : public FileSystem {
 public:
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
+    std::unique_ptr<OutputFile> replace(const std::string& name) override;
     bool same_file(const std::string& a, const std::string& b) override;
+    FileId id_of(const std::string& name) override;
+    FileId stdout_id() override;
 };
 
 // The file system of the system the program is built for; only its own
@@ -94,18 +171,25 @@ using SystemFileSystem = WindowsFileSystem;
 using SystemFileSystem = PosixFileSystem;
 #endif
 
+// Standard output through a buffer of its own: writing allocates nothing,
+// so even the report of an exhausted heap can be written.
 class StdoutConsole : public Console {
 public:
-    StdoutConsole();
     ~StdoutConsole() override;
     void write(std::string_view text) override;
     void flush() override;
+    bool failed() const override { return failed_; }
 
 private:
-    std::string buf_;
+    void send(const char* p, std::size_t n);
+    static constexpr std::size_t SIZE = 1 << 14;
+    char buf_[SIZE];
+    std::size_t len_ = 0;
+    bool failed_ = false;
 };
 
-// Files held in memory by name; folders are names ending in "/".
+// Files held in memory by name; folders are names ending in "/". An output
+// made by replace() is held apart and enters files when it is committed.
 class MemoryFileSystem : public FileSystem {
 public:
     std::map<std::string, std::string> files;
@@ -114,21 +198,37 @@ public:
     // Times of the last change by name; 0 for a file not named here.
     std::map<std::string, long long> mtimes;
     std::string standard_input;
+    // The name of the file standard output writes to, when it is one.
+    std::string stdout_name;
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
+    std::unique_ptr<OutputFile> replace(const std::string& name) override;
     bool same_file(const std::string& a, const std::string& b) override;
     FileStat stat(const std::string& name) override;
     std::unique_ptr<InputFile> open_stdin() override;
+    FileId id_of(const std::string& name) override;
+    FileId stdout_id() override;
 
 private:
-    FileId id_of(const std::string& name);
+    FileId name_id(const std::string& name);
     std::map<std::string, unsigned long long> ids_;
 };
 
 class StringConsole : public Console {
 public:
     std::string text;
-    void write(std::string_view t) override { text.append(t); }
+    // Set: every write fails, as on a full disk or a closed pipe.
+    bool broken = false;
+    void write(std::string_view t) override {
+        if (broken)
+            failed_ = true;
+        else
+            text.append(t);
+    }
+    bool failed() const override { return failed_; }
+
+private:
+    bool failed_ = false;
 };
 
 }  // namespace mekro

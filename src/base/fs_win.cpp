@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace mekro {
 
@@ -75,17 +76,24 @@ public:
     ~WinOutput() override {
         if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
     }
-    bool write(const char* data, std::size_t n) override { return write_all(h_, data, n); }
-    bool close() override {
+    bool write(const char* data, std::size_t n) override {
+        if (!write_all(h_, data, n)) failed_ = true;
+        return !failed_;
+    }
+    bool commit() override { return close() && !failed_; }
+    void discard() override { close(); }
+    FileId id() const override { return id_; }
+    bool in_place() const override { return true; }
+
+private:
+    bool close() {
         HANDLE h = h_;
         h_ = INVALID_HANDLE_VALUE;
         return h == INVALID_HANDLE_VALUE || CloseHandle(h);
     }
-    FileId id() const override { return id_; }
-
-private:
     HANDLE h_;
     FileId id_;
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -105,22 +113,51 @@ std::unique_ptr<OutputFile> WindowsFileSystem::create(const std::string& name) {
     return std::make_unique<WinOutput>(h, id_of_handle(h));
 }
 
+// Written in place for now: no temporary file beside the name yet.
+std::unique_ptr<OutputFile> WindowsFileSystem::replace(const std::string& name) { return create(name); }
+
 bool WindowsFileSystem::same_file(const std::string& a, const std::string& b) {
     return id_of_name(a) == id_of_name(b);
 }
 
-StdoutConsole::StdoutConsole() { buf_.reserve(1 << 14); }
+FileId WindowsFileSystem::id_of(const std::string& name) { return id_of_name(name); }
+
+FileId WindowsFileSystem::stdout_id() {
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out == nullptr || out == INVALID_HANDLE_VALUE) return {};
+    return id_of_handle(out);
+}
+
+void prepare_process() {}
+
+void tell_stdout_failed() {
+    static const char text[] = "mekro: can't write to standard output\n";
+    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (err != nullptr && err != INVALID_HANDLE_VALUE) write_all(err, text, sizeof text - 1);
+}
+
 StdoutConsole::~StdoutConsole() { flush(); }
 
 void StdoutConsole::write(std::string_view text) {
-    buf_.append(text);
-    if (buf_.size() >= (1 << 14)) flush();
+    if (text.size() > SIZE - len_) flush();
+    if (text.size() >= SIZE) {
+        send(text.data(), text.size());
+        return;
+    }
+    std::memcpy(buf_ + len_, text.data(), text.size());
+    len_ += text.size();
 }
 
 void StdoutConsole::flush() {
+    send(buf_, len_);
+    len_ = 0;
+}
+
+void StdoutConsole::send(const char* p, std::size_t n) {
+    if (failed_ || n == 0) return;
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (out != nullptr && out != INVALID_HANDLE_VALUE) write_all(out, buf_.data(), buf_.size());  // else nowhere to tell
-    buf_.clear();
+    if (out == nullptr || out == INVALID_HANDLE_VALUE) return;  // nowhere to tell
+    if (!write_all(out, p, n)) failed_ = true;
 }
 
 }  // namespace mekro

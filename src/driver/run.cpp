@@ -36,7 +36,7 @@ int Run::main(const std::vector<std::string>& args) {
         if (outfile_) {
             // What was written until now stays in the file.
             bool ok = write_out();
-            if (!outfile_->close() || !ok) console_.write("can't write to outputfile\n");
+            if (!outfile_->commit() || !ok) console_.write("can't write to outputfile\n");
         }
     }
     outfile_.reset();
@@ -111,7 +111,7 @@ int Run::run(const std::vector<std::string>& args) {
     auto input = fs_.open_read(file_input);
     if (!input) {
         console_.write("can't open inputfile\n");
-        if (!outfile_->close()) console_.write("can't write to outputfile\n");
+        if (!outfile_->commit()) console_.write("can't write to outputfile\n");
         outfile_.reset();
         return STATUS_FAIL;
     }
@@ -139,7 +139,7 @@ int Run::run(const std::vector<std::string>& args) {
     }
 
     flush_output();
-    bool closed = outfile_->close();
+    bool closed = outfile_->commit();
     outfile_.reset();
     if (!closed) {
         console_.write("can't write to outputfile\n");
