@@ -5,6 +5,8 @@
 //
 // A case runs the whole preprocessor in this process, in a fresh temporary
 // folder, and is compared byte for byte. See tests/golden/README.md.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -211,6 +213,33 @@ bool make_work_folder(fs::path& work) {
     return false;
 }
 
+// Every file a case makes was last changed at this time, so that what
+// mekro writes of a file's time stays the same from run to run.
+constexpr long CASE_FILE_TIME = 1700000000;
+
+// The real file system, with standard input taken from the case.
+class CaseFs : public mekro::SystemFileSystem {
+public:
+    std::string input;
+
+    std::unique_ptr<mekro::InputFile> open_stdin() override {
+        struct Text : mekro::InputFile {
+            std::string data;
+            std::size_t pos = 0;
+            long read(char* buf, std::size_t n) override {
+                n = std::min(n, data.size() - pos);
+                std::copy_n(data.data() + pos, n, buf);
+                pos += n;
+                return static_cast<long>(n);
+            }
+            mekro::FileId id() const override { return {}; }
+        };
+        auto t = std::make_unique<Text>();
+        t->data = input;
+        return t;
+    }
+};
+
 // One run of a case. quick chooses whether plain lines may take the
 // preprocessor's quick lane; both settings must give the same result.
 int run_once(Case c, const std::string& case_path, bool update, bool quick) {
@@ -232,6 +261,9 @@ int run_once(Case c, const std::string& case_path, bool update, bool quick) {
             std::ofstream o(p, std::ios::binary);
             std::string data = content(s);
             o.write(data.data(), static_cast<std::streamsize>(data.size()));
+            o.close();
+            std::error_code ec;
+            fs::last_write_time(p, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(CASE_FILE_TIME))), ec);
         } else if (s.kind == "mkdir") {
             fs::create_directories(work / s.path);
         }
@@ -239,7 +271,9 @@ int run_once(Case c, const std::string& case_path, bool update, bool quick) {
 
     fs::path old = fs::current_path();
     fs::current_path(work);
-    mekro::SystemFileSystem pfs;
+    CaseFs pfs;
+    for (const Section& s : c.sections)
+        if (s.kind == "stdin") pfs.input = content(s);
     mekro::StringConsole console;
     std::vector<std::string> sys;
     for (int k = 1; k <= 6; ++k) sys.push_back("sysinc/" + std::to_string(k) + "/%s");

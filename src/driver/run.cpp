@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "map/position_map.hpp"
 #include "scan/fastscan.hpp"
 #include "scan/scan.hpp"
 
@@ -81,6 +82,7 @@ int Run::run(const std::vector<std::string>& args) {
         if (opts_.help) console_.write(long_usage_text());
         return 0;
     }
+    if (!opts_.map_file.empty()) return map_messages(fs_, console_, opts_.map_file);
     quiet_mode_ = opts_.quiet_mode;
     remove_remarks_ = opts_.remove_remarks;
     remove_spaces_ = opts_.remove_spaces;

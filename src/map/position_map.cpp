@@ -1,0 +1,252 @@
+#include "map/position_map.hpp"
+
+#include <algorithm>
+
+namespace mekro {
+
+namespace {
+
+// Reads a marker's text from the front.
+struct Cursor {
+    std::string_view s;
+    std::size_t p = 0;
+
+    void blanks() {
+        while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
+    }
+    bool word(std::string_view w) {
+        if (s.substr(p, w.size()) != w) return false;
+        p += w.size();
+        return true;
+    }
+    bool number(long& n) {
+        const std::size_t b = p;
+        n = 0;
+        while (p < s.size() && s[p] >= '0' && s[p] <= '9' && n < 100000000) n = n * 10 + (s[p++] - '0');
+        return p != b;
+    }
+    // The text up to the next c, which is passed over.
+    bool until(char c, std::string& out) {
+        const std::size_t e = s.find(c, p);
+        if (e == std::string_view::npos) return false;
+        out.assign(s.substr(p, e - p));
+        p = e + 1;
+        return true;
+    }
+};
+
+// "\t.line N,inner,...,main"
+bool mekro_marker(Cursor c, Marker& m) {
+    c.blanks();
+    if (!c.word(".line") || (c.blanks(), !c.number(m.line)) || !c.word(",")) return false;
+    if (!c.until(',', m.file)) m.file.assign(c.s.substr(c.p));
+    return true;
+}
+
+// ".dbg line, "NAME", N"
+bool ca65_marker(Cursor c, Marker& m) {
+    c.blanks();
+    if (!c.word(".dbg") || (c.blanks(), !c.word("line"))) return false;
+    c.blanks();
+    if (!c.word(",") || (c.blanks(), !c.word("\"")) || !c.until('"', m.file)) return false;
+    c.blanks();
+    return c.word(",") && (c.blanks(), c.number(m.line));
+}
+
+// # N "NAME", the name escaped as in C
+bool cpp_marker(Cursor c, Marker& m) {
+    if (!c.word("#")) return false;
+    c.blanks();
+    if (c.word("line")) c.blanks();
+    if (!c.number(m.line) || (c.blanks(), !c.word("\""))) return false;
+    m.file.clear();
+    for (; c.p < c.s.size(); ++c.p) {
+        char ch = c.s[c.p];
+        if (ch == '"') return m.counts_on = true;
+        if (ch == '\\' && c.p + 1 < c.s.size()) ch = c.s[++c.p];
+        m.file += ch;
+    }
+    return false;
+}
+
+// ; line N "NAME", the name up to the last quote
+bool comment_marker(Cursor c, Marker& m) {
+    if (!c.word("; line ") || !c.number(m.line) || !c.word(" \"")) return false;
+    const std::size_t e = c.s.rfind('"');
+    if (e < c.p) return false;
+    m.file.assign(c.s.substr(c.p, e - c.p));
+    return true;
+}
+
+}  // namespace
+
+bool read_marker(std::string_view text, Marker& m) {
+    m.counts_on = false;
+    const Cursor c{text};
+    return mekro_marker(c, m) || ca65_marker(c, m) || cpp_marker(c, m) || comment_marker(c, m);
+}
+
+PositionMap::PositionMap(std::string_view text) {
+    Marker m;
+    long n = 0;
+    for (std::size_t p = 0; p < text.size();) {
+        std::size_t e = text.find('\n', p);
+        if (e == std::string_view::npos) e = text.size();
+        ++n;
+        std::string_view line = text.substr(p, e - p);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (read_marker(line, m)) {
+            auto it = index_.try_emplace(m.file, files_.size()).first;
+            if (it->second == files_.size()) files_.push_back(m.file);
+            entries_.push_back({n, it->second, m.line, m.counts_on});
+        }
+        p = e + 1;
+    }
+}
+
+SourcePosition PositionMap::find(long n) const {
+    auto it = std::upper_bound(entries_.begin(), entries_.end(), n, [](long v, const Entry& e) { return v < e.at; });
+    if (it == entries_.begin()) return {};
+    const Entry& e = *--it;
+    // A marker line itself stands for the line it announces.
+    const long line = e.counts_on && n > e.at ? e.line + (n - e.at - 1) : e.line;
+    return {&files_[e.file], line};
+}
+
+namespace {
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+bool ends_with(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// A position after a file name: its kind, the number and where it ends.
+enum class Syntax { colon, paren, blank_paren, comma_line, colon_line };
+
+struct Position {
+    Syntax syntax;
+    long line;
+    std::size_t end;
+};
+
+bool position_after(std::string_view s, std::size_t e, Position& pos) {
+    Cursor c{s, e};
+    if (c.word(":")) {
+        if (c.word("line ")) {
+            pos.syntax = Syntax::colon_line;
+            if (!c.number(pos.line)) return false;
+        } else {
+            pos.syntax = Syntax::colon;
+            if (!c.number(pos.line) || !c.word(":")) return false;
+            // A column after the line counted on the generated line.
+            const std::size_t at = c.p;
+            long column;
+            if (!c.number(column) || !c.word(":")) c.p = at;
+        }
+    } else if (c.word("(") || c.word(" (")) {
+        pos.syntax = c.p == e + 1 ? Syntax::paren : Syntax::blank_paren;
+        if (!c.number(pos.line) || !c.word(")")) return false;
+    } else if (c.word(", line ")) {
+        pos.syntax = Syntax::comma_line;
+        if (!c.number(pos.line)) return false;
+    } else {
+        return false;
+    }
+    pos.end = c.p;
+    return true;
+}
+
+void write_position(std::string& out, Syntax syntax, long line) {
+    static constexpr std::string_view before[] = {":", "(", " (", ", line ", ":line "};
+    static constexpr std::string_view after[] = {":", ")", ")", "", ""};
+    out += before[static_cast<int>(syntax)];
+    out += std::to_string(line);
+    out += after[static_cast<int>(syntax)];
+}
+
+}  // namespace
+
+MessageMapper::MessageMapper(std::string name, const PositionMap& map) : name_(std::move(name)), map_(map) {
+    std::size_t b = name_.size();
+    while (b > 0 && !is_separator(name_[b - 1])) --b;
+    base_ = name_.substr(b);
+}
+
+std::size_t MessageMapper::name_start(std::string_view line, std::size_t p, std::size_t e) const {
+    // The name given may hold blanks before its last component.
+    const std::size_t dir = name_.size() - base_.size();
+    std::size_t s = p >= dir && line.substr(p - dir, dir) == std::string_view(name_).substr(0, dir) ? p - dir : p;
+    while (s > 0 && std::string_view(" \t\"'(<[").find(line[s - 1]) == std::string_view::npos) --s;
+    const std::string_view f = line.substr(s, e - s);
+    if (f == name_ || f == base_) return s;
+    if (ends_with(f, name_) && f.size() > name_.size() && is_separator(f[f.size() - name_.size() - 1])) return s;
+    return std::string_view::npos;
+}
+
+std::string MessageMapper::rewrite(std::string_view line) const {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t p = base_.empty() ? line.npos : line.find(base_); p != line.npos; p = line.find(base_, p + 1)) {
+        const std::size_t e = p + base_.size();
+        Position pos;
+        if (p < copied || !position_after(line, e, pos)) continue;
+        const std::size_t s = name_start(line, p, e);
+        if (s == line.npos || s < copied) continue;
+        const SourcePosition src = map_.find(pos.line);
+        if (!src.file) continue;
+        out.append(line, copied, s - copied);
+        out += *src.file;
+        write_position(out, pos.syntax, src.line);
+        copied = pos.end;
+    }
+    out.append(line, copied);
+    return out;
+}
+
+}  // namespace mekro
+
+namespace mekro {
+
+namespace {
+
+bool read_all(InputFile& f, std::string& out) {
+    char block[1 << 16];
+    for (;;) {
+        const long n = f.read(block, sizeof block);
+        if (n < 0) return false;
+        if (n == 0) return true;
+        out.append(block, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
+int map_messages(FileSystem& fs, Console& console, const std::string& name) {
+    std::string text;
+    auto file = fs.open_read(name);
+    if (!file || !read_all(*file, text)) {
+        console.write("can't read the file to map \"" + name + "\"\n");
+        return 255;
+    }
+    const PositionMap map(text);
+    text = std::string();
+    const MessageMapper mapper(name, map);
+    auto in = fs.open_stdin();
+    std::string pending;
+    char block[1 << 14];
+    long n = in ? in->read(block, sizeof block) : 0;
+    for (; n > 0; n = in->read(block, sizeof block)) {
+        pending.append(block, static_cast<std::size_t>(n));
+        std::size_t from = 0;
+        for (std::size_t e; (e = pending.find('\n', from)) != std::string::npos; from = e + 1) {
+            console.write(mapper.rewrite(std::string_view(pending).substr(from, e - from)));
+            console.write("\n");
+        }
+        pending.erase(0, from);
+    }
+    if (!pending.empty()) console.write(mapper.rewrite(pending));
+    return 0;
+}
+
+}  // namespace mekro
