@@ -518,13 +518,7 @@ void check_reader(const std::string& text, std::size_t max_read) {
     mekro::Reporter rep(positions, console);
     mekro::LineReader reader(positions, rep);
     positions.pushSourceFile("main.asm");
-    mekro::Level level;
-    level.file = fs.open_read("main.asm");
-    level.name = "main.asm";
-    mekro::LineReader::prepare(level);
-    positions.levels.push_back(std::move(level));
-    positions.main_name = "main.asm";
-    positions.input_open = true;
+    reader.enter(fs.open_read("main.asm"), "main.asm");
     std::string buf;
     std::size_t k = 0;
     for (;; ++k) {

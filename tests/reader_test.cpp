@@ -38,13 +38,7 @@ struct Rig {
     explicit Rig(const std::string& text) {
         fs.files["main.asm"] = text;
         pos.pushSourceFile("main.asm");
-        Level lv;
-        lv.file = fs.open_read("main.asm");
-        lv.name = "main.asm";
-        LineReader::prepare(lv);
-        pos.levels.push_back(std::move(lv));
-        pos.main_name = "main.asm";
-        pos.input_open = true;
+        reader.enter(fs.open_read("main.asm"), "main.asm");
     }
 
     Got next() {

@@ -2,34 +2,26 @@
 // numbers, and the stack of source names that yields the pedigree.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
-
-#include "base/fs.hpp"
 
 namespace mekro {
 
 inline constexpr int MAX_LEVELS = 5;  // the main file and four included files
 
-// One open source file. The reader keeps its block buffer here.
+// One open source file as diagnostics see it.
 struct Level {
-    std::unique_ptr<InputFile> file;
-    std::string name;   // as diagnostics show it
-    long lpos = 0;      // line of the #include by which this level entered the next
-    std::vector<char> buf;
-    char* data = nullptr;   // the block: page-aligned, inside buf
-    std::size_t pos = 0, end = 0;
-    int pushed = -1;    // a byte handed back to begin the next line
-    bool eof = false;
+    std::string name;
+    long lpos = 0;  // line of the #include by which this level entered the next
 };
 
+// The line reader alone enters and leaves levels (input/reader.hpp), beside
+// the open files it reads them from.
 class Positions {
 public:
     std::vector<Level> levels;  // levels[infiles()] is the current file
     long line = 0;
     bool input_open = false;    // the main file has been opened
-    bool input_done = false;    // the main file has ended
     std::string main_name;
 
     int infiles() const { return static_cast<int>(levels.size()) - 1; }

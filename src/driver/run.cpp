@@ -21,7 +21,7 @@ Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_inclu
       cond_(expr_, rep_),
       labels_(rep_),
       defs_(table_, expander_, reader_, cond_, rep_),
-      includer_(fs, positions_, rep_, expander_, cond_, std::move(system_includes)),
+      includer_(fs, positions_, rep_, reader_, expander_, cond_, std::move(system_includes)),
       dispatcher_(cond_, defs_, includer_, rep_) {}
 
 int Run::main(const std::vector<std::string>& args) {
@@ -105,11 +105,11 @@ int Run::run(const std::vector<std::string>& args) {
         return STATUS_FAIL;
     }
     includer_.output_id = outfile_->id();
-    // A page-aligned block goes to the system fastest.
-    outbuf_.resize(OUT_BLOCK + OUT_SLACK + 4096);
-    outdata_ = outbuf_.data() + (4096 - reinterpret_cast<std::uintptr_t>(outbuf_.data()) % 4096) % 4096;
+    outblock_ = AlignedBlock(OUT_BLOCK + OUT_SLACK);
+    outdata_ = outblock_.data();
+    // Copies run in sixteen-byte steps past the bytes they are given.
+    std::memset(outdata_, 0, outblock_.size());
 
-    positions_.line = 0;
     auto input = fs_.open_read(file_input);
     if (!input) {
         console_.write("can't open inputfile\n");
@@ -117,13 +117,7 @@ int Run::run(const std::vector<std::string>& args) {
         outfile_.reset();
         return STATUS_FAIL;
     }
-    Level main_level;
-    main_level.file = std::move(input);
-    main_level.name = file_input;
-    LineReader::prepare(main_level);
-    positions_.levels.push_back(std::move(main_level));
-    positions_.main_name = file_input;
-    positions_.input_open = true;
+    reader_.enter(std::move(input), file_input);
     if (!quiet_mode_) console_.write("Working...\n");
 
     lbuf_.reserve(MAX_LINE + 1);

@@ -10,6 +10,7 @@
 #include "cond/expr.hpp"
 #include "driver/dispatch.hpp"
 #include "driver/options.hpp"
+#include "base/block.hpp"
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/positions.hpp"
@@ -76,8 +77,8 @@ private:
     Dispatcher dispatcher_;
 
     std::unique_ptr<OutputFile> outfile_;
-    std::vector<char> outbuf_;
-    char* outdata_ = nullptr;  // the output block, inside outbuf_
+    AlignedBlock outblock_;
+    char* outdata_ = nullptr;  // outblock_'s bytes
     std::size_t outlen_ = 0;
     std::string lbuf_;
 };

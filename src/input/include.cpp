@@ -1,6 +1,5 @@
 #include "input/include.hpp"
 
-#include "input/reader.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
@@ -84,15 +83,7 @@ void Includer::include(std::string& line, std::size_t pos) {
         std::size_t t = nextchar(line, end + 1);
         if (t < line.size()) rep_.error("syntax");
     }
-    if (pos_.infiles() == MAX_LEVELS - 1) rep_.fatal("too many nested includes");
-
-    pos_.current().lpos = pos_.line;
-    Level level;
-    level.file = std::move(f);
-    level.name = std::move(name);
-    LineReader::prepare(level);
-    pos_.levels.push_back(std::move(level));
-    pos_.line = 0;
+    reader_.enter(std::move(f), std::move(name));
 }
 
 }  // namespace mekro

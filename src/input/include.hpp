@@ -10,6 +10,7 @@
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/positions.hpp"
+#include "input/reader.hpp"
 #include "macro/expand.hpp"
 
 namespace mekro {
@@ -19,9 +20,9 @@ std::vector<std::string> default_system_includes();
 
 class Includer {
 public:
-    Includer(FileSystem& fs, Positions& pos, Reporter& rep, Expander& expander, const Conditionals& cond,
-             std::vector<std::string> system_includes)
-        : fs_(fs), pos_(pos), rep_(rep), expander_(expander), cond_(cond),
+    Includer(FileSystem& fs, Positions& pos, Reporter& rep, LineReader& reader, Expander& expander,
+             const Conditionals& cond, std::vector<std::string> system_includes)
+        : fs_(fs), pos_(pos), rep_(rep), reader_(reader), expander_(expander), cond_(cond),
           system_includes_(std::move(system_includes)) {}
 
     // Folders searched for <name> before the other locations, in this order.
@@ -43,6 +44,7 @@ private:
     FileSystem& fs_;
     Positions& pos_;
     Reporter& rep_;
+    LineReader& reader_;
     Expander& expander_;
     const Conditionals& cond_;
     std::vector<std::string> system_includes_;

@@ -6,37 +6,68 @@
 
 namespace mekro {
 
-bool LineReader::refill(Level& lv) {
-    if (lv.eof) return false;
-    long n = lv.file->read(lv.data, READ_BLOCK);
+void LineReader::enter(std::unique_ptr<InputFile> file, std::string name) {
+    const std::size_t depth = sources_.size();
+    if (depth == MAX_LEVELS) rep_.fatal("too many nested includes");
+    AlignedBlock& block = blocks_[depth];
+    if (!block) block = AlignedBlock(READ_BLOCK + 1 + READ_PAD);
+    if (depth == 0) {
+        pos_.main_name = name;
+        pos_.input_open = true;
+    } else {
+        pos_.current().lpos = pos_.line;
+    }
+    pos_.levels.push_back({std::move(name), 0});
+    Source& s = sources_.emplace_back();
+    s.file = std::move(file);
+    s.data = block.data();
+    pos_.line = 0;
+}
+
+bool LineReader::leave() {
+    sources_.pop_back();
+    pos_.popSourceFile();
+    if (sources_.empty()) {
+        pos_.levels.clear();
+        return false;
+    }
+    pos_.levels.pop_back();
+    pos_.line = pos_.current().lpos;
+    return true;
+}
+
+bool LineReader::refill(Source& s) {
+    if (s.eof) return false;
+    long n = s.file->read(s.data, READ_BLOCK);
     if (n <= 0) {
-        lv.eof = true;
+        s.eof = true;
         if (n < 0) {
             rep_.say("can't read inputfile\n");
             throw Fatal{STATUS_FAIL};
         }
         return false;
     }
-    lv.pos = 0;
-    lv.end = static_cast<std::size_t>(n);
-    lv.data[lv.end] = '\n';  // the stop that window() promises
+    s.pos = 0;
+    s.end = static_cast<std::size_t>(n);
+    // The stop that window() promises, and defined bytes after it.
+    std::memset(s.data + s.end, '\n', 1 + READ_PAD);
     return true;
 }
 
-inline int LineReader::get(Level& lv) {
-    if (lv.pushed >= 0) {
-        int c = lv.pushed;
-        lv.pushed = -1;
+inline int LineReader::get(Source& s) {
+    if (s.pushed >= 0) {
+        int c = s.pushed;
+        s.pushed = -1;
         return c;
     }
-    if (lv.pos == lv.end && !refill(lv)) return -1;
-    return static_cast<unsigned char>(lv.data[lv.pos++]);
+    if (s.pos == s.end && !refill(s)) return -1;
+    return static_cast<unsigned char>(s.data[s.pos++]);
 }
 
 int LineReader::readline(std::string& out) {
     ++pos_.line;
-    if (pos_.levels.empty()) return -1;
-    Level* lv = &pos_.current();
+    if (sources_.empty()) return -1;
+    Source& s = sources_.back();
     bool quoted = false;
     // The caller's buffer is emptied only once this call is sure to deliver
     // a line: at the end of the input it keeps what it held.
@@ -51,20 +82,20 @@ int LineReader::readline(std::string& out) {
             return 0;
         }
         // Plain bytes go over in one stretch: no backslash, no control byte.
-        if (!quoted && lv->pushed < 0 && lv->pos < lv->end) {
-            const char* b = lv->data + lv->pos;
-            std::size_t room = std::min(lv->end - lv->pos, MAX_LINE - (started ? out.size() : 0));
+        if (!quoted && s.pushed < 0 && s.pos < s.end) {
+            const char* b = s.data + s.pos;
+            std::size_t room = std::min(s.end - s.pos, MAX_LINE - (started ? out.size() : 0));
             std::size_t k = find_line_stop(b, room);
             if (k > 0 || b[0] == '\n') start();
             out.append(b, k);
-            lv->pos += k;
+            s.pos += k;
             if (k < room && b[k] == '\n') {
-                ++lv->pos;
+                ++s.pos;
                 return 0;
             }
             if (k > 0) continue;
         }
-        int c = get(*lv);
+        int c = get(s);
         if (c < 0) break;
         if (c == '\\' && !quoted) {
             quoted = true;
@@ -85,7 +116,7 @@ int LineReader::readline(std::string& out) {
             quoted = false;
             out.push_back('\\');
             if (out.size() >= MAX_LINE) {
-                lv->pushed = c;  // no room for the pair: c begins the next line
+                s.pushed = c;  // no room for the pair: c begins the next line
                 continue;
             }
         }
@@ -95,15 +126,7 @@ int LineReader::readline(std::string& out) {
     // End of the current file.
     if (quoted) rep_.error("stray \\");
     if (started && !out.empty()) return 0;
-    lv->file.reset();
-    pos_.popSourceFile();
-    if (pos_.infiles() == 0) {
-        pos_.levels.clear();
-        pos_.input_done = true;
-        return -1;
-    }
-    pos_.levels.pop_back();
-    pos_.line = pos_.current().lpos;
+    if (!leave()) return -1;
     start();
     return 0;
 }

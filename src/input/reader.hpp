@@ -1,11 +1,17 @@
 // The line reader: logical lines from the current source file, continued
 // lines joined, control characters dropped, at most MAX_LINE characters.
+// It owns the stack of open files: every file, the main one and each
+// include, is entered through enter() and left here at its end.
 #pragma once
 
-#include <cstdint>
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "base/block.hpp"
 #include "base/error.hpp"
+#include "base/fs.hpp"
 #include "base/positions.hpp"
 
 namespace mekro {
@@ -18,6 +24,13 @@ class LineReader {
 public:
     LineReader(Positions& pos, Reporter& rep) : pos_(pos), rep_(rep) {}
 
+    // Makes file the current file, read from its first line on; name is how
+    // diagnostics show it. The first file entered is the main file. Each
+    // later one is entered from the #include at the current line, and the
+    // including file goes on after that line once it has ended. A file
+    // beyond MAX_LEVELS ends the run with "too many nested includes".
+    void enter(std::unique_ptr<InputFile> file, std::string name);
+
     // 0 with the next line in buffer; -1 once the main file has ended.
     int readline(std::string& buffer);
 
@@ -26,30 +39,38 @@ public:
     // so a scan may run ahead in blocks without testing for the end. False
     // when there is no such window (a byte pushed back, no file open).
     bool window(const char*& p, const char*& e) {
-        if (pos_.levels.empty()) return false;
-        Level& lv = pos_.current();
-        if (lv.pushed >= 0 || lv.pos >= lv.end) return false;
-        p = lv.data + lv.pos;
-        e = lv.data + lv.end;
+        if (sources_.empty()) return false;
+        Source& s = sources_.back();
+        if (s.pushed >= 0 || s.pos >= s.end) return false;
+        p = s.data + s.pos;
+        e = s.data + s.end;
         return true;
     }
     // The bytes of the window before p have been taken as whole lines.
-    void consume(const char* p) { pos_.current().pos = static_cast<std::size_t>(p - pos_.current().data); }
-
-    // Gives a freshly opened file its read buffer.
-    static void prepare(Level& level) {
-        // A page-aligned block is filled fastest by the system.
-        constexpr std::size_t align = 4096;
-        level.buf.assign(READ_BLOCK + 1 + READ_PAD + align, '\n');
-        auto addr = reinterpret_cast<std::uintptr_t>(level.buf.data());
-        level.data = level.buf.data() + ((align - addr % align) % align);
-    }
+    void consume(const char* p) { sources_.back().pos = static_cast<std::size_t>(p - sources_.back().data); }
 
 private:
-    int get(Level& lv);
-    bool refill(Level& lv);
+    // An open file and the block it is read through.
+    struct Source {
+        std::unique_ptr<InputFile> file;
+        char* data = nullptr;
+        std::size_t pos = 0, end = 0;
+        int pushed = -1;  // a byte handed back to begin the next line
+        bool eof = false;
+    };
+
+    int get(Source& s);
+    bool refill(Source& s);
+    // The current file has ended: back to the one that included it. False
+    // when it was the main file.
+    bool leave();
+
     Positions& pos_;
     Reporter& rep_;
+    std::vector<Source> sources_;  // beside pos_.levels, one for each
+    // One block for each depth, made when first needed and kept: entering a
+    // file costs no allocation and no filling.
+    std::array<AlignedBlock, MAX_LEVELS> blocks_;
 };
 
 }  // namespace mekro

@@ -1,0 +1,32 @@
+// A page-aligned block of bytes for reading and writing files: the system
+// moves whole aligned pages fastest. The bytes start out indeterminate;
+// whoever fills the block says which of them hold anything.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+
+namespace mekro {
+
+class AlignedBlock {
+public:
+    static constexpr std::size_t ALIGN = 4096;
+
+    AlignedBlock() = default;
+    explicit AlignedBlock(std::size_t size)
+        : data_(static_cast<char*>(::operator new(size, std::align_val_t{ALIGN}))), size_(size) {}
+
+    char* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+    explicit operator bool() const { return data_ != nullptr; }
+
+private:
+    struct Free {
+        void operator()(char* p) const { ::operator delete(p, std::align_val_t{ALIGN}); }
+    };
+    std::unique_ptr<char, Free> data_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace mekro
