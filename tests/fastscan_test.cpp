@@ -1,7 +1,9 @@
-// The block scans against plain loops, for every length around the block
+// Every block classifier against the byte table, for all 256 byte values;
+// then the block scans against plain loops, for every length around the block
 // sizes and a hit at every place, so that no edge of a block is missed or
 // read past.
 #include "scan/fastscan.hpp"
+#include "scan/scan.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,122 @@ std::size_t naive_line_stop(const std::string& s) {
     return s.size();
 }
 
+// The 256 byte values, starting with value shift, so that each value stands
+// in every lane of a block once over the shifts; 64 bytes of slack.
+std::vector<char> all_bytes(unsigned shift) {
+    std::vector<char> v(256 + 64, '\n');
+    for (unsigned k = 0; k < 256; ++k) v[k] = static_cast<char>((k + shift) & 255);
+    return v;
+}
+
+// One byte of a block classifier: what the vector form of class_hit says
+// about byte k of v, or the byte form where the machine has no vectors.
+template <ByteClass M, unsigned Below = 256>
+bool vector_says(const std::vector<char>& v, unsigned k) {
+#if defined(__SSE2__)
+    const unsigned lanes = detail::lanes(detail::class_hit<M, Below>(detail::load16(v.data() + k / 16 * 16)));
+    return (lanes >> (k % 16)) & 1;
+#else
+    return detail::class_hit<M, Below>(static_cast<unsigned char>(v[k]));
+#endif
+}
+
+template <ByteClass M, unsigned Below = 256>
+void expect_class_matches_table(const char* what) {
+    for (unsigned shift = 0; shift < 16; ++shift) {
+        const std::vector<char> v = all_bytes(shift);
+        for (unsigned k = 0; k < 256; ++k) {
+            const unsigned char c = static_cast<unsigned char>(v[k]);
+            const bool want = (byte_table.of[c] & M) != 0 && c < Below;
+            ASSERT_EQ((vector_says<M, Below>(v, k)), want) << what << ", byte " << unsigned{c};
+            ASSERT_EQ((detail::class_hit<M, Below>(c)), want) << what << ", byte " << unsigned{c};
+        }
+    }
+}
+
 }  // namespace
+
+TEST(FastScan, TableHoldsTheByteRules) {
+    // Counts per class, and the members of the small ones.
+    const std::pair<ByteClass, int> sizes[] = {
+        {bytes::NAME, 26 + 26 + 10 + 3 + 7}, {bytes::BLANK, 2}, {bytes::CONTROL, 31}, {bytes::BACKSLASH, 1},
+        {bytes::QUOTE, 1}, {bytes::PERCENT, 1}, {bytes::REMARK, 1}, {bytes::HIGH, 128},
+    };
+    for (auto [cls, count] : sizes) {
+        int n = 0;
+        for (unsigned c = 0; c < 256; ++c) n += (byte_table.of[c] & cls) != 0;
+        EXPECT_EQ(n, count) << cls;
+    }
+    EXPECT_TRUE(in_class(' ', bytes::BLANK) && in_class('\t', bytes::BLANK));
+    EXPECT_FALSE(in_class('\t', bytes::CONTROL));
+    EXPECT_TRUE(in_class('\n', bytes::CONTROL) && in_class('\0', bytes::CONTROL) && in_class('\x1f', bytes::CONTROL));
+    EXPECT_TRUE(in_class('\\', bytes::BACKSLASH) && in_class('"', bytes::QUOTE));
+    EXPECT_TRUE(in_class('%', bytes::PERCENT) && in_class(';', bytes::REMARK));
+    EXPECT_FALSE(in_class('\x7f', bytes::CONTROL | bytes::HIGH | bytes::NAME));
+}
+
+TEST(FastScan, EveryBlockClassifierAgreesWithTheTable) {
+    expect_class_matches_table<bytes::NAME>("name");
+    expect_class_matches_table<bytes::NAME, 128>("name below 128");
+    expect_class_matches_table<bytes::BLANK>("blank");
+    expect_class_matches_table<bytes::CONTROL>("control");
+    expect_class_matches_table<bytes::HIGH>("high");
+    expect_class_matches_table<bytes::LINE_STOP>("line stop");
+    expect_class_matches_table<detail::text_stops<Remarks::cut>>("text stop, remarks cut");
+    expect_class_matches_table<detail::text_stops<Remarks::keep>>("text stop, remarks kept");
+    expect_class_matches_table<bytes::REMARK | bytes::QUOTE | bytes::BACKSLASH>("remark, string, backslash");
+    expect_class_matches_table<bytes::PERCENT | bytes::QUOTE | bytes::BACKSLASH>("label scan");
+}
+
+TEST(FastScan, Classify64AgreesWithTheTable) {
+    for (Remarks remarks : {Remarks::cut, Remarks::keep}) {
+        for (bool names : {false, true}) {
+            const std::vector<char> v = all_bytes(0);
+            for (unsigned block = 0; block < 4; ++block) {
+                const Classes64 r = classify64(v.data() + 64 * block, remarks, names);
+                for (unsigned k = 0; k < 64; ++k) {
+                    const char c = v[64 * block + k];
+                    const bool remark = remarks == Remarks::cut && in_class(c, bytes::REMARK);
+                    const unsigned char u = static_cast<unsigned char>(c);
+                    SCOPED_TRACE("byte " + std::to_string(u));
+                    EXPECT_EQ((r.stop >> k) & 1, in_class(c, bytes::LINE_STOP));
+                    EXPECT_EQ((r.text >> k) & 1, in_class(c, bytes::QUOTE | bytes::PERCENT) || remark);
+                    EXPECT_EQ((r.blank >> k) & 1, in_class(c, bytes::BLANK));
+                    EXPECT_EQ((r.name >> k) & 1, names && in_class(c, bytes::NAME) && u < 128);
+                    EXPECT_EQ((r.high >> k) & 1, names && u >= 128);
+                }
+            }
+        }
+    }
+}
+
+TEST(FastScan, UnboundedScansStopWhereTheTableSays) {
+    // find_text_stop and find_line_stop from every start in the 256 values;
+    // nextchar over a run of blanks ending in each value.
+    const std::vector<char> v = all_bytes(0);
+    for (unsigned from = 0; from < 256; ++from) {
+        auto first = [&](ByteClass m) {
+            unsigned k = from;
+            while (k < 256 && !in_class(v[k], m)) ++k;
+            return k;
+        };
+        const char* p = v.data() + from;
+        EXPECT_EQ(static_cast<unsigned>(find_line_stop(p) - v.data()), first(bytes::LINE_STOP)) << from;
+        EXPECT_EQ(static_cast<unsigned>(find_text_stop(p, Remarks::cut) - v.data()),
+                  first(bytes::TEXT_STOP | bytes::REMARK)) << from;
+        EXPECT_EQ(static_cast<unsigned>(find_text_stop(p, Remarks::keep) - v.data()), first(bytes::TEXT_STOP)) << from;
+    }
+    for (unsigned c = 0; c < 256; ++c) {
+        for (std::size_t blanks : {0u, 5u, 16u, 17u, 40u}) {
+            std::string s;
+            for (std::size_t k = 0; k < blanks; ++k) s += k % 3 ? ' ' : '\t';
+            s += static_cast<char>(c);
+            s += "tail";
+            const std::size_t want = in_class(static_cast<char>(c), bytes::BLANK) ? blanks + 1 : blanks;
+            EXPECT_EQ(nextchar(s, 0), want) << c << " after " << blanks;
+        }
+    }
+}
 
 TEST(FastScan, BoundedScansFindTheFirstHit) {
     const char hits[] = {'\n', '\0', '\x1f', '\\', ';', '"', '%', '\x05', '\x01', '\x02', '\x0b', '\x0c'};
@@ -36,7 +153,8 @@ TEST(FastScan, BoundedScansFindTheFirstHit) {
                 const char* p = store.data();
                 SCOPED_TRACE("n=" + std::to_string(n) + " at=" + std::to_string(at) + " hit=" + std::to_string(h));
                 EXPECT_EQ(find_line_stop(p, n), naive_line_stop(s));
-                EXPECT_EQ(find_any3(p, n, ';', '"', '%'), s.find_first_of(";\"%") == std::string::npos ? n : s.find_first_of(";\"%"));
+                const std::size_t text = s.find_first_of(";\"%");
+                EXPECT_EQ((find_class<bytes::REMARK | bytes::QUOTE | bytes::PERCENT>(p, n)), text == std::string::npos ? n : text);
                 std::size_t in_range = n;
                 for (std::size_t i = 0; i < n && in_range == n; ++i)
                     if (static_cast<unsigned char>(s[i]) >= 2 && static_cast<unsigned char>(s[i]) <= 11) in_range = i;

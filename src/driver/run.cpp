@@ -159,7 +159,7 @@ void Run::quick_lines() {
     const char* line;
     const char* e;
     if (!reader_.window(line, e)) return;
-    const char semi = remove_remarks_ ? ';' : '\\';
+    const Remarks remarks = remove_remarks_ ? Remarks::cut : Remarks::keep;
     const bool write = cond_.disable == 0;
     // Text that is written is looked at word by word when macros exist.
     const bool words = write && table_.defcount() != 0;
@@ -207,7 +207,7 @@ void Run::quick_lines() {
     auto one_line = [&]() {
         if (words) return false;
         const char* s = line;
-        while (*s == ' ' || *s == '\t') ++s;
+        while (in_class(*s, bytes::BLANK)) ++s;
         if (*s == '\n') {
             if (s == e) return false;  // the line goes on in the next block
             ++positions_.line;         // blank: ignored
@@ -215,8 +215,8 @@ void Run::quick_lines() {
             return true;
         }
         if (*s == '#') return false;
-        const char* q = find_text_stop(s, semi);
-        while (*q == '%' && q[1] != '%') q = find_text_stop(q + 1, semi);
+        const char* q = find_text_stop(s, remarks);
+        while (*q == '%' && q[1] != '%') q = find_text_stop(q + 1, remarks);
         const char* cut = q;
         if (*q == ';') q = find_line_stop(q);
         if (*q != '\n' || q == e || static_cast<std::size_t>(q - line) >= MAX_LINE) return false;
@@ -234,13 +234,13 @@ void Run::quick_lines() {
     const std::size_t size = static_cast<std::size_t>(e - w);
     std::size_t at = 0;  // where the next line starts
     std::size_t block = 0;
-    Classes64 cur = classify64(w, semi, words);
-    Classes64 next = classify64(w + 64, semi, words);
+    Classes64 cur = classify64(w, remarks, words);
+    Classes64 next = classify64(w + 64, remarks, words);
     while (at < size) {
         const std::size_t b = at >> 6;
         if (b != block) {
-            cur = b == block + 1 ? next : classify64(w + 64 * b, semi, words);
-            next = classify64(w + 64 * (b + 1), semi, words);
+            cur = b == block + 1 ? next : classify64(w + 64 * b, remarks, words);
+            next = classify64(w + 64 * (b + 1), remarks, words);
             block = b;
         }
         const Classes64 bits = cur.from(static_cast<unsigned>(at & 63), next);
@@ -290,8 +290,7 @@ void Run::quick_lines() {
                 for (std::uint64_t t = bits.name & range; t && plain;) {
                     const unsigned a = static_cast<unsigned>(__builtin_ctzll(t));
                     const unsigned len = static_cast<unsigned>(__builtin_ctzll(~(t >> a)));
-                    const std::size_t m = table_.search_def(std::string_view(lp + a, len));
-                    plain = m == NO_MATCH || (table_[m].parcount != 0 && lp[a + len] != '(');
+                    plain = table_.calls(std::string_view(lp + a, len), lp[a + len]) == nullptr;
                     t &= ~std::uint64_t{0} << (a + len);
                 }
             }

@@ -110,7 +110,7 @@ int LineReader::readline(std::string& out) {
             start();
             return 0;
         }
-        if (c < 32 && c != '\t') continue;
+        if (in_class(static_cast<unsigned char>(c), bytes::CONTROL)) continue;
         start();
         if (quoted) {
             quoted = false;

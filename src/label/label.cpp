@@ -17,7 +17,7 @@ void Labels::process_line_spec(std::string& line) {
     while (i < n) {
         if (!quote) {
             // Only '%', '"' and a backslash change anything here.
-            i += find_any3(line.data() + i, n - i, '%', '"', '\\');
+            i += find_class<bytes::PERCENT | bytes::QUOTE | bytes::BACKSLASH>(line.data() + i, n - i);
             if (i >= n) break;
         }
         char c = line[i];

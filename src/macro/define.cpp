@@ -7,7 +7,7 @@ std::size_t encode_body(std::string_view text, const std::vector<std::string>& m
     std::size_t i = 0;
     while (i < text.size() && out.size() < limit) {
         char c = text[i];
-        if (!is_sep(c)) {
+        if (in_class(c, bytes::NAME)) {
             bool found = false;
             for (std::size_t k = 0; k < mpar.size(); ++k) {
                 std::size_t e = match(text, i, mpar[k]);
@@ -20,11 +20,11 @@ std::size_t encode_body(std::string_view text, const std::vector<std::string>& m
             }
             if (found) continue;
         }
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 32 || c == LINE_BREAK)
-            out.push_back(c);
-        else if (c == '\t')
+        // A tab becomes a blank; of the control bytes only the line break stays.
+        if (c == '\t')
             out.push_back(' ');
+        else if (!in_class(c, bytes::CONTROL) || c == LINE_BREAK)
+            out.push_back(c);
         ++i;
     }
     return i;
@@ -60,7 +60,7 @@ std::size_t Definitions::read_macro_def(std::string_view s, std::size_t& j) {
         rest = t < s.size() ? nextchar(s, t + 1) : t;
     } else if (c == '\0') {
         rest = e;
-    } else if (c == ' ' || c == '\t') {
+    } else if (in_class(c, bytes::BLANK)) {
         rest = nextchar(s, e + 1);
     } else {
         rep_.error("syntax");

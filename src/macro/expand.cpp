@@ -7,14 +7,10 @@
 namespace mekro {
 
 namespace {
-// Bytes at which the scan has something to decide outside a word.
-struct Stops {
-    bool stop[256];
-    constexpr Stops() : stop() {
-        for (int c = 0; c < 256; ++c) stop[c] = !is_sep(static_cast<char>(c)) || c == ';' || c == '"' || c == '\\';
-    }
-};
-constexpr Stops stops{};
+// What the scan must decide on without macros: a remark, a string or a
+// backslash. With macros, a name character too.
+constexpr ByteClass PLAIN_STOPS = bytes::REMARK | bytes::QUOTE | bytes::BACKSLASH;
+constexpr ByteClass WORD_STOPS = PLAIN_STOPS | bytes::NAME;
 }  // namespace
 
 void Expander::process_line(std::string& line, std::size_t from) {
@@ -33,7 +29,7 @@ void Expander::process_line(std::string& line, std::size_t from) {
     if (!any_macro) {
         // Without macros only a remark, a string or a backslash matters;
         // the text before the first of them passes unchanged.
-        i = find_any3(s.data(), n, ';', '"', '\\');
+        i = find_class<PLAIN_STOPS>(s.data(), n);
         if (i == n) return;
         if (s[i] == ';' && remarks) {
             line.resize(from + i);
@@ -42,24 +38,24 @@ void Expander::process_line(std::string& line, std::size_t from) {
     }
 
     while (i < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (!stops.stop[c]) {
+        const char c = s[i];
+        const ByteClass k = byte_class(c);
+        if (!(k & WORD_STOPS)) {
             // Ordinary separator: only the backslash state moves.
             quote = false;
             ++i;
             continue;
         }
-        if (!is_sep(static_cast<char>(c))) {
+        if (k & bytes::NAME) {
             std::size_t e = word_end(s, i);
             if (!quote && !str_quote && any_macro) {
-                std::size_t k = table_.search_def(s.substr(i, e - i));
-                if (k != NO_MATCH && (table_[k].parcount == 0 || at(s, e) == '(')) {
+                if (const Macro* m = table_.calls(s.substr(i, e - i), at(s, e))) {
                     if (!changed) {
                         out_.clear();
                         changed = true;
                     }
                     out_.append(s.data() + copied, i - copied);
-                    std::size_t after = expand_call(table_[k], s, e);
+                    std::size_t after = expand_call(*m, s, e);
                     if (after == ABANDONED) {
                         // The call and the rest of the line stay as they are.
                         copied = i;
@@ -85,12 +81,12 @@ void Expander::process_line(std::string& line, std::size_t from) {
             }
             continue;
         }
-        if (c == ';' && remarks && !quote && !str_quote) {
+        if ((k & bytes::REMARK) && remarks && !quote && !str_quote) {
             cut = i;
             break;
         }
-        if (c == '"' && !quote) str_quote = !str_quote;
-        quote = (c == '\\');
+        if ((k & bytes::QUOTE) && !quote) str_quote = !str_quote;
+        quote = (k & bytes::BACKSLASH) != 0;
         ++i;
     }
 

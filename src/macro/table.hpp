@@ -49,6 +49,17 @@ public:
         }
     }
 
+    // The macro that word calls where next_byte follows it: the earliest
+    // entry of that name, when it takes no parameters or next_byte is '('.
+    // nullptr when the word is no call there. Every path that decides
+    // whether a word is a call asks this.
+    const Macro* calls(std::string_view word, char next_byte) const {
+        const std::size_t k = search_def(word);
+        if (k == NO_MATCH) return nullptr;
+        const Macro& m = entries_[k];
+        return m.parcount == 0 || next_byte == '(' ? &m : nullptr;
+    }
+
     void append(std::string name, std::string body, int parcount);
     // Removes entry k; later entries move down one place.
     void remove(std::size_t k);

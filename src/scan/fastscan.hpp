@@ -1,14 +1,20 @@
 // Block scans for the hot path: find the next byte that needs a decision,
 // sixteen bytes at a time where the machine has SSE2.
 //
-// Each class of bytes is written once, as a pair of overloads: on sixteen
-// bytes at a time (a vector of 0xff/0x00 lanes) and on one byte (a bool).
-// The scans take the class as a generic lambda and use whichever they need.
+// Every class a scan looks for is a set of bits of the byte table
+// (bytes.hpp). class_hit<M> tests it on one byte (a bool, read off the
+// table) or on sixteen (a vector of 0xff/0x00 lanes, built at compile time
+// from the runs of byte values that the table puts in the class), so the
+// two can never disagree. The scans take the class as a generic lambda and
+// use whichever form they need.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+
+#include "scan/bytes.hpp"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,47 +22,119 @@
 
 namespace mekro {
 
+// Whether a text scan stops at the remark byte: only when remarks are cut.
+enum class Remarks : bool { keep, cut };
+
 namespace detail {
+
+// The byte values below Below that the table puts in one of the classes of
+// M, as runs of consecutive values less single holes: a hole between two
+// runs of which the second is a range (as the tab between the control
+// bytes) costs less taken out than the two runs kept apart.
+struct Span {
+    unsigned lo, hi;
+};
+template <ByteClass M, unsigned Below>
+struct Spans {
+    Span span[128] = {};
+    unsigned hole[128] = {};
+    std::size_t count = 0, holes = 0;
+    constexpr Spans() {
+        for (unsigned c = 0; c < Below; ++c) {
+            if (!(byte_table.of[c] & M)) continue;
+            if (count != 0 && span[count - 1].hi + 1 == c)
+                span[count - 1].hi = c;
+            else
+                span[count++] = Span{c, c};
+        }
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            Span* last = kept != 0 ? &span[kept - 1] : nullptr;
+            const bool range = span[k].hi > span[k].lo;
+            if (last && range && last->hi + 2 == span[k].lo && (last->hi > last->lo || last->lo == 0)) {
+                hole[holes++] = last->hi + 1;
+                last->hi = span[k].hi;
+            } else {
+                span[kept++] = span[k];
+            }
+        }
+        count = kept;
+    }
+};
+template <ByteClass M, unsigned Below>
+inline constexpr Spans<M, Below> spans_of{};
 
 #if defined(__SSE2__)
 inline __m128i load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline unsigned lanes(__m128i x) { return static_cast<unsigned>(_mm_movemask_epi8(x)); }
-inline __m128i eq(__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); }
+inline __m128i splat(unsigned c) { return _mm_set1_epi8(static_cast<char>(c)); }
 inline __m128i either(__m128i a, __m128i b) { return _mm_or_si128(a, b); }
-inline __m128i in_range(__m128i x, unsigned char lo, unsigned char hi) {
-    const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8(static_cast<char>(lo)));
-    return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(static_cast<char>(hi - lo))), d);
-}
-inline __m128i but_not(__m128i a, __m128i b) { return _mm_andnot_si128(b, a); }
-#endif
-inline bool eq(unsigned char x, char c) { return x == static_cast<unsigned char>(c); }
-inline bool either(bool a, bool b) { return a || b; }
-inline bool but_not(bool a, bool b) { return a && !b; }
-inline bool in_range(unsigned char x, unsigned char lo, unsigned char hi) { return x >= lo && x <= hi; }
-inline bool high(unsigned char x) { return x >= 128; }
 
-// What the line reader must look at: a control byte other than tab (the
-// line end among them) or a backslash.
-template <class B>
-inline auto line_stop(B x) {
-    return either(but_not(in_range(x, 0, 31), eq(x, '\t')), eq(x, '\\'));
+// The lanes of x from Lo to Hi, as unsigned bytes.
+template <unsigned Lo, unsigned Hi>
+inline __m128i span_hit(__m128i x) {
+    if constexpr (Lo == Hi)
+        return _mm_cmpeq_epi8(x, splat(Lo));
+    else if constexpr (Lo == 0)
+        return _mm_cmpeq_epi8(_mm_min_epu8(x, splat(Hi)), x);
+    else if constexpr (Lo == 128 && Hi == 255)
+        return _mm_cmplt_epi8(x, _mm_setzero_si128());
+    else if constexpr (Hi == 255)
+        return _mm_cmpeq_epi8(_mm_max_epu8(x, splat(Lo)), x);
+    else {
+        const __m128i d = _mm_sub_epi8(x, splat(Lo));
+        return _mm_cmpeq_epi8(_mm_min_epu8(d, splat(Hi - Lo)), d);
+    }
 }
-// A byte that text needs a look at: '"', '%', or semi (the remark mark).
-template <class B>
-inline auto text_byte(B x, char semi) {
-    return either(either(eq(x, '"'), eq(x, '%')), eq(x, semi));
+
+template <ByteClass M, unsigned Below, std::size_t... K, std::size_t... H>
+inline __m128i spans_hit(__m128i x, std::index_sequence<K...>, std::index_sequence<H...>) {
+    constexpr const Spans<M, Below>& s = spans_of<M, Below>;
+    __m128i r = _mm_setzero_si128();
+    ((r = either(r, span_hit<s.span[K].lo, s.span[K].hi>(x))), ...);
+    if constexpr (sizeof...(H) != 0) {
+        __m128i out = _mm_setzero_si128();
+        ((out = either(out, span_hit<s.hole[H], s.hole[H]>(x))), ...);
+        r = _mm_andnot_si128(out, r);
+    }
+    return r;
 }
-template <class B>
-inline auto blank(B x) {
-    return either(eq(x, ' '), eq(x, '\t'));
+
+// The lanes of x in one of the classes of M (and below Below).
+template <ByteClass M, unsigned Below = 256>
+inline __m128i class_hit(__m128i x) {
+    constexpr const Spans<M, Below>& s = spans_of<M, Below>;
+    return spans_hit<M, Below>(x, std::make_index_sequence<s.count>{}, std::make_index_sequence<s.holes>{});
 }
-// A name character below 128 (see is_sep): letters, digits, '_', '@', '.'.
-template <class B>
-inline auto ascii_name(B x) {
-    auto letter = either(in_range(x, 'a', 'z'), in_range(x, 'A', 'Z'));
-    auto mark = either(eq(x, '_'), either(eq(x, '@'), eq(x, '.')));
-    return either(either(letter, in_range(x, '0', '9')), mark);
+template <ByteClass M, unsigned Below = 256>
+inline __m128i class_miss(__m128i x) {
+    return _mm_xor_si128(class_hit<M, Below>(x), _mm_set1_epi8(-1));
 }
+#endif
+
+template <ByteClass M, unsigned Below = 256>
+inline bool class_hit(unsigned char x) {
+    return (byte_table.of[x] & M) != 0 && x < Below;
+}
+template <ByteClass M, unsigned Below = 256>
+inline bool class_miss(unsigned char x) {
+    return !class_hit<M, Below>(x);
+}
+
+inline bool eq(unsigned char x, char c) { return x == static_cast<unsigned char>(c); }
+#if defined(__SSE2__)
+inline __m128i eq(__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); }
+inline __m128i in_range(__m128i x, unsigned char lo, unsigned char hi) {
+    const __m128i d = _mm_sub_epi8(x, splat(lo));
+    return _mm_cmpeq_epi8(_mm_min_epu8(d, splat(static_cast<unsigned>(hi - lo))), d);
+}
+#endif
+inline bool in_range(unsigned char x, unsigned char lo, unsigned char hi) { return x >= lo && x <= hi; }
+
+// What a text line must look at: TEXT_STOP, and the remark byte when
+// remarks are cut.
+template <Remarks R>
+inline constexpr ByteClass text_stops = bytes::TEXT_STOP | (R == Remarks::cut ? bytes::REMARK : 0);
 
 // Index of the first byte of p[0, n) in the class hit; n when there is none.
 template <class Hit>
@@ -93,18 +171,17 @@ inline const char* first_hit(const char* p, Hit hit) {
 
 }  // namespace detail
 
+// Index of the first byte of p[0, n) in one of the classes of M; n when
+// there is none.
+template <ByteClass M>
+inline std::size_t find_class(const char* p, std::size_t n) {
+    return detail::first_hit(p, n, [](auto x) { return detail::class_hit<M>(x); });
+}
+
 // Index of the first byte of p[0, n) that the line reader must look at: a
 // control byte other than tab (the line end among them) or a backslash.
 // n when there is none.
-inline std::size_t find_line_stop(const char* p, std::size_t n) {
-    return detail::first_hit(p, n, [](auto x) { return detail::line_stop(x); });
-}
-
-// Index of the first byte of p[0, n) equal to a, b or c; n when none is.
-inline std::size_t find_any3(const char* p, std::size_t n, char a, char b, char c) {
-    using detail::either, detail::eq;
-    return detail::first_hit(p, n, [=](auto x) { return either(either(eq(x, a), eq(x, b)), eq(x, c)); });
-}
+inline std::size_t find_line_stop(const char* p, std::size_t n) { return find_class<bytes::LINE_STOP>(p, n); }
 
 // Index of the first byte of p[0, n) from lo to hi (as unsigned bytes); n
 // when there is none.
@@ -140,24 +217,25 @@ inline void replace_bytes(char* p, std::size_t n, char from, char to) {
 #endif
 }
 
-// First control byte other than tab (the line end among them), backslash,
-// '"' or '%' at or after p; a ';' too when semi is ';' (pass '\\' to let
-// remarks through). No length: see detail::first_hit.
-inline const char* find_text_stop(const char* p, char semi) {
-    return detail::first_hit(p, [=](auto x) { return detail::either(detail::line_stop(x), detail::text_byte(x, semi)); });
+// First byte at or after p that a text line must look at (bytes::TEXT_STOP,
+// and the remark byte when remarks are cut). No length: see
+// detail::first_hit.
+inline const char* find_text_stop(const char* p, Remarks remarks) {
+    using detail::class_hit, detail::first_hit, detail::text_stops;
+    if (remarks == Remarks::cut) return first_hit(p, [](auto x) { return class_hit<text_stops<Remarks::cut>>(x); });
+    return first_hit(p, [](auto x) { return class_hit<text_stops<Remarks::keep>>(x); });
 }
 
 // First control byte other than tab, or backslash, at or after p. No
 // length: see detail::first_hit.
 inline const char* find_line_stop(const char* p) {
-    return detail::first_hit(p, [](auto x) { return detail::line_stop(x); });
+    return detail::first_hit(p, [](auto x) { return detail::class_hit<bytes::LINE_STOP>(x); });
 }
 
 // The bytes of p[0, 64) sorted into classes, one bit per byte (bit k for
-// p[k]): stop, a control byte other than tab (the line end among them) or a
-// backslash; text, a '"', a '%' or the byte semi; blank, a blank or a tab.
-// With names: name, an ASCII name character (see is_sep), and high, a byte
-// from 128 on; without, both are 0.
+// p[k]): stop, bytes::LINE_STOP; text, a '"', a '%', or a ';' when remarks
+// are cut; blank, bytes::BLANK. With names: name, a name character below
+// 128, and high, a byte from 128 on; without, both are 0.
 struct Classes64 {
     std::uint64_t stop, text, blank, name, high;
 
@@ -171,34 +249,43 @@ struct Classes64 {
     }
 };
 
-inline Classes64 classify64(const char* p, char semi, bool names) {
+namespace detail {
+template <Remarks R>
+inline Classes64 classify64(const char* p, bool names) {
+    constexpr ByteClass TEXT = text_stops<R> & ~bytes::LINE_STOP;
     Classes64 r{0, 0, 0, 0, 0};
 #if defined(__SSE2__)
-    using namespace detail;
     for (int k = 0; k < 4; ++k) {
         const __m128i x = load16(p + 16 * k);
         const int sh = 16 * k;
-        r.stop |= std::uint64_t{lanes(line_stop(x))} << sh;
-        r.text |= std::uint64_t{lanes(text_byte(x, semi))} << sh;
-        r.blank |= std::uint64_t{lanes(blank(x))} << sh;
+        r.stop |= std::uint64_t{lanes(class_hit<bytes::LINE_STOP>(x))} << sh;
+        r.text |= std::uint64_t{lanes(class_hit<TEXT>(x))} << sh;
+        r.blank |= std::uint64_t{lanes(class_hit<bytes::BLANK>(x))} << sh;
         if (names) {
-            r.name |= std::uint64_t{lanes(ascii_name(x))} << sh;
-            r.high |= std::uint64_t{lanes(x)} << sh;
+            r.name |= std::uint64_t{lanes(class_hit<bytes::NAME, 128>(x))} << sh;
+            r.high |= std::uint64_t{lanes(class_hit<bytes::HIGH>(x))} << sh;
         }
     }
 #else
-    using namespace detail;
+    auto bits = [](bool hit) { return std::uint64_t{hit ? 1u : 0u}; };
     for (int k = 0; k < 64; ++k) {
         const unsigned char c = static_cast<unsigned char>(p[k]);
-        const std::uint64_t bit = std::uint64_t{1} << k;
-        if (line_stop(c)) r.stop |= bit;
-        if (text_byte(c, semi)) r.text |= bit;
-        if (blank(c)) r.blank |= bit;
-        if (names && ascii_name(c)) r.name |= bit;
-        if (names && high(c)) r.high |= bit;
+        r.stop |= bits(class_hit<bytes::LINE_STOP>(c)) << k;
+        r.text |= bits(class_hit<TEXT>(c)) << k;
+        r.blank |= bits(class_hit<bytes::BLANK>(c)) << k;
+        if (names) {
+            r.name |= bits(class_hit<bytes::NAME, 128>(c)) << k;
+            r.high |= bits(class_hit<bytes::HIGH>(c)) << k;
+        }
     }
 #endif
     return r;
+}
+}  // namespace detail
+
+inline Classes64 classify64(const char* p, Remarks remarks, bool names) {
+    return remarks == Remarks::cut ? detail::classify64<Remarks::cut>(p, names)
+                                   : detail::classify64<Remarks::keep>(p, names);
 }
 
 // Copies sixteen bytes; the areas may be read and written past what the

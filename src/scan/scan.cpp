@@ -1,6 +1,7 @@
 #include "scan/scan.hpp"
 
 namespace mekro {
-static_assert(detail::sep_table.sep[0] && detail::sep_table.sep[static_cast<unsigned char>(' ')] &&
-              !detail::sep_table.sep[static_cast<unsigned char>('.')]);
+static_assert(is_sep('\0') == 1 && is_sep(' ') == 1 && is_sep('.') == 0 && is_sep(static_cast<char>(252)) == 0);
+static_assert(detail::spans_of<bytes::NAME, 128>.count == 5);
+static_assert(detail::spans_of<bytes::LINE_STOP, 256>.count == 2 && detail::spans_of<bytes::LINE_STOP, 256>.holes == 1);
 }  // namespace mekro

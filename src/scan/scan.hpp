@@ -1,13 +1,13 @@
-// Character classes and the small scanning operations every other unit uses.
+// Words, blanks and positions: the small scanning operations every other
+// unit uses, on the byte rules of bytes.hpp.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "scan/bytes.hpp"
+#include "scan/fastscan.hpp"
 
 namespace mekro {
 
@@ -15,40 +15,15 @@ namespace mekro {
 // conditional depth that holds no open block.
 inline constexpr std::size_t NO_MATCH = 0x6FFF;
 
-namespace detail {
-struct SepTable {
-    bool sep[256];
-    constexpr SepTable() : sep() {
-        for (int c = 0; c < 256; ++c) {
-            bool name = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '@' || c == '.' || c == 196 || c == 214 || c == 220 ||
-                        c == 223 || c == 228 || c == 246 || c == 252;
-            sep[c] = !name;
-        }
-    }
-};
-inline constexpr SepTable sep_table{};
-}  // namespace detail
+// 1 when the byte separates words, 0 for a name character.
+constexpr int is_sep(char a) { return in_class(a, bytes::NAME) ? 0 : 1; }
 
-// 1 when the byte separates words, 0 for a name character. Decided on the
-// byte value, whatever the signedness of char.
-constexpr int is_sep(char a) { return detail::sep_table.sep[static_cast<unsigned char>(a)] ? 1 : 0; }
-
-// First position at or after pos that is neither blank nor tab. The string
-// is read as NUL-terminated: the end of the view stops the skip.
+// First position at or after pos that is neither blank nor tab, or the end
+// of the text.
 inline std::size_t nextchar(std::string_view s, std::size_t pos) {
-#if defined(__SSE2__)
-    // Sixteen bytes at a time while they lie inside the text.
-    while (pos + 16 <= s.size()) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + pos));
-        const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t')));
-        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xffffu;
-        if (other) return pos + static_cast<std::size_t>(__builtin_ctz(other));
-        pos += 16;
-    }
-#endif
-    while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
-    return pos;
+    if (pos >= s.size()) return pos;
+    const std::size_t n = s.size() - pos;
+    return pos + detail::first_hit(s.data() + pos, n, [](auto x) { return detail::class_miss<bytes::BLANK>(x); });
 }
 
 // Byte at pos, or NUL at and past the end of the text.
@@ -65,7 +40,7 @@ inline std::size_t match(std::string_view s, std::size_t pos, std::string_view p
 
 // End of the run of name characters that starts at pos.
 inline std::size_t word_end(std::string_view s, std::size_t pos) {
-    while (pos < s.size() && !is_sep(s[pos])) ++pos;
+    while (pos < s.size() && in_class(s[pos], bytes::NAME)) ++pos;
     return pos;
 }
 
