@@ -161,6 +161,8 @@ public:
     bool same_file(const std::string& a, const std::string& b) override;
     FileId id_of(const std::string& name) override;
     FileId stdout_id() override;
+    FileStat stat(const std::string& name) override;
+    std::unique_ptr<InputFile> open_stdin() override;
 };
 
 // The file system of the system the program is built for; only its own

@@ -136,6 +136,27 @@ void tell_stdout_failed() {
     if (err != nullptr && err != INVALID_HANDLE_VALUE) write_all(err, text, sizeof text - 1);
 }
 
+FileStat WindowsFileSystem::stat(const std::string& name) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data)) return {};
+    const unsigned long long size = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    // A file time counts 100 ns steps from 1601; 11644473600 s lie between
+    // then and 1970.
+    const long long ticks = static_cast<long long>(
+        (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+        data.ftLastWriteTime.dwLowDateTime);
+    return {size, ticks / 10000000 - 11644473600LL, true};
+}
+
+std::unique_ptr<InputFile> WindowsFileSystem::open_stdin() {
+    // A duplicate, so that closing the input leaves standard input open.
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE), own = nullptr;
+    if (in == nullptr || in == INVALID_HANDLE_VALUE) return nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), in, GetCurrentProcess(), &own, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        return nullptr;
+    return std::make_unique<WinInput>(own, id_of_handle(own));
+}
+
 StdoutConsole::~StdoutConsole() { flush(); }
 
 void StdoutConsole::write(std::string_view text) {
