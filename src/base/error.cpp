@@ -1,5 +1,6 @@
 #include "base/error.hpp"
 
+#include "base/decimal.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
@@ -25,7 +26,7 @@ void Reporter::error(std::string_view message) {
                 text_ += "Included from ";
                 text_ += pos_.levels[k].name;
                 text_ += ':';
-                text_ += std::to_string(pos_.levels[k].lpos);
+                append_decimal(text_, pos_.levels[k].lpos);
                 text_ += '\n';
             }
             oldSourcePedigree_ = pos_.getSourceFile();
@@ -33,7 +34,7 @@ void Reporter::error(std::string_view message) {
     }
     text_ += *name;
     text_ += ':';
-    text_ += std::to_string(line);
+    append_decimal(text_, line);
     text_ += ": ";
     text_ += message;
     text_ += '\n';

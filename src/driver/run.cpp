@@ -1,10 +1,10 @@
 #include "driver/run.hpp"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <new>
 
+#include "base/decimal.hpp"
 #include "map/position_map.hpp"
 #include "scan/fastscan.hpp"
 #include "scan/scan.hpp"
@@ -328,9 +328,8 @@ done:
 }
 
 void Run::dot_line() {
-    char num[32];
-    int len = std::snprintf(num, sizeof num, "\t.line %ld", positions_.line);
-    put(num, static_cast<std::size_t>(len));
+    char text[8 + DECIMAL_ROOM] = "\t.line ";
+    put(text, static_cast<std::size_t>(put_decimal(text + 7, positions_.line) - text));
     const std::string& pedigree = positions_.getSourceFile();
     put(pedigree.data(), pedigree.size());
     put("\n", 1);

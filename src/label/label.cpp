@@ -1,5 +1,6 @@
 #include "label/label.hpp"
 
+#include "base/decimal.hpp"
 #include "scan/fastscan.hpp"
 #include "scan/scan.hpp"
 
@@ -41,15 +42,8 @@ void Labels::process_line_spec(std::string& line) {
 }
 
 void Labels::print_value(long v) {
-    char text[24];
-    char* const end = text + sizeof text;
-    char* b = end;
-    unsigned long u = v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-    do *--b = static_cast<char>('0' + u % 10);
-    while (u /= 10);
-    if (v < 0) *--b = '-';
     label_ = prefix_;
-    label_.append(b, static_cast<std::size_t>(end - b));
+    append_decimal(label_, v);
 }
 
 bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t& end) {
