@@ -4,51 +4,54 @@
 
 namespace mekro {
 
-namespace {
-enum class Kw { If, Elif, Ifndef, Else, Endif, Enddef, Msg, Error, Include, Undef, Define, Begindef };
-struct Keyword {
-    const char* word;
-    Kw kw;
+// Tried in this order; the first keyword that matches is the directive.
+const Dispatcher::Directive Dispatcher::directives[] = {
+    {"if", &Dispatcher::if_, &Dispatcher::if_},
+    {"ifdef", &Dispatcher::if_, &Dispatcher::if_},
+    {"elif", &Dispatcher::elif, &Dispatcher::elif},
+    {"ifndef", &Dispatcher::ifndef, &Dispatcher::ifndef},
+    {"else", &Dispatcher::else_, &Dispatcher::else_},
+    {"endif", &Dispatcher::endif, &Dispatcher::endif},
+    {"enddef", &Dispatcher::stray_enddef, &Dispatcher::stray_enddef},
+    {"msg", &Dispatcher::msg, nullptr},
+    {"error", &Dispatcher::error, nullptr},
+    {"include", &Dispatcher::include, nullptr},
+    {"undef", &Dispatcher::undef, nullptr},
+    {"define", &Dispatcher::define, nullptr},
+    {"begindef", &Dispatcher::begindef, &Dispatcher::skip_begindef},
 };
-// Tried in this order; the first one that matches is the directive.
-constexpr Keyword keywords[] = {
-    {"if", Kw::If},       {"ifdef", Kw::If},        {"elif", Kw::Elif},      {"ifndef", Kw::Ifndef},
-    {"else", Kw::Else},   {"endif", Kw::Endif},     {"enddef", Kw::Enddef},  {"msg", Kw::Msg},
-    {"error", Kw::Error}, {"include", Kw::Include}, {"undef", Kw::Undef},    {"define", Kw::Define},
-    {"begindef", Kw::Begindef},
-};
-}  // namespace
 
 void Dispatcher::dispatch(std::string& line, std::size_t hash) {
-    std::size_t k = nextchar(line, hash + 1);
+    const std::size_t k = nextchar(line, hash + 1);
     if (k >= line.size()) return;  // a '#' alone
-    for (const Keyword& w : keywords) {
-        std::size_t p = match(line, k, w.word);
+    for (const Directive& d : directives) {
+        if (line[k] != d.keyword[0]) continue;
+        const std::size_t p = match(line, k, d.keyword);
         if (p == NO_MATCH) continue;
-        switch (w.kw) {
-        case Kw::If: cond_.do_if(line, p); return;
-        case Kw::Elif: cond_.do_elif(line, p); return;
-        case Kw::Ifndef: cond_.do_ifndef(line, p); return;
-        case Kw::Else: cond_.do_else(line, p); return;
-        case Kw::Endif: cond_.do_endif(line, p); return;
-        case Kw::Enddef: rep_.error("enddef without begindef"); return;
-        case Kw::Msg:
-            if (cond_.disable == 0) {
-                std::size_t t = nextchar(line, p);
-                rep_.say(std::string_view(line).substr(t));
-                rep_.say("\n");
-            }
-            return;
-        case Kw::Error:
-            if (cond_.disable == 0) rep_.fatal("preprocessing stopped");
-            return;
-        case Kw::Include: inc_.include(line, p); return;
-        case Kw::Undef: defs_.undef(line, p); return;
-        case Kw::Define: defs_.define(line, p, false); return;
-        case Kw::Begindef: defs_.define(line, p, true); return;
-        }
+        const Handler h = cond_.disable == 0 ? d.enabled : d.disabled;
+        if (h) (this->*h)(line, p);
+        return;
     }
     rep_.error("unknown directive \"" + line.substr(k) + "\"");
 }
+
+void Dispatcher::if_(std::string& line, std::size_t pos) { cond_.do_if(line, pos); }
+void Dispatcher::ifndef(std::string& line, std::size_t pos) { cond_.do_ifndef(line, pos); }
+void Dispatcher::elif(std::string& line, std::size_t pos) { cond_.do_elif(line, pos); }
+void Dispatcher::else_(std::string& line, std::size_t pos) { cond_.do_else(line, pos); }
+void Dispatcher::endif(std::string& line, std::size_t pos) { cond_.do_endif(line, pos); }
+void Dispatcher::stray_enddef(std::string&, std::size_t) { rep_.error("enddef without begindef"); }
+
+void Dispatcher::msg(std::string& line, std::size_t pos) {
+    rep_.say(std::string_view(line).substr(nextchar(line, pos)));
+    rep_.say("\n");
+}
+
+void Dispatcher::error(std::string&, std::size_t) { rep_.fatal("preprocessing stopped"); }
+void Dispatcher::include(std::string& line, std::size_t pos) { inc_.include(line, pos); }
+void Dispatcher::undef(std::string& line, std::size_t pos) { defs_.undef(line, pos); }
+void Dispatcher::define(std::string& line, std::size_t pos) { defs_.define(line, pos, false); }
+void Dispatcher::begindef(std::string& line, std::size_t pos) { defs_.define(line, pos, true); }
+void Dispatcher::skip_begindef(std::string&, std::size_t) { defs_.skip_body(); }
 
 }  // namespace mekro

@@ -1,11 +1,14 @@
-// Directive dispatch: finds the keyword of a "#" line and hands the line to
-// its handler, or carries out #msg, #error and the reports itself.
+// Directive dispatch: finds the keyword of a "#" line in one table of
+// directives and hands the line to the directive's handler. The table says
+// too what a directive does while output is disabled, so no handler looks at
+// that itself.
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "cond/cond.hpp"
 #include "base/error.hpp"
+#include "cond/cond.hpp"
 #include "input/include.hpp"
 #include "macro/define.hpp"
 
@@ -16,10 +19,49 @@ public:
     Dispatcher(Conditionals& cond, Definitions& defs, Includer& inc, Reporter& rep)
         : cond_(cond), defs_(defs), inc_(inc), rep_(rep) {}
 
-    // line holds a directive whose '#' stands at hash.
+    // line holds a directive whose '#' stands at hash. A '#' alone does
+    // nothing; a keyword that is no directive's is reported.
     void dispatch(std::string& line, std::size_t hash);
 
 private:
+    // Every handler is given the line and the position just after its
+    // keyword.
+    using Handler = void (Dispatcher::*)(std::string& line, std::size_t pos);
+    struct Directive {
+        std::string_view keyword;
+        Handler enabled;   // what the directive does while output is enabled
+        Handler disabled;  // ... and while it is disabled; null: nothing
+    };
+    static const Directive directives[];
+
+    // #if and #ifdef: opens a block, taken when the condition holds.
+    void if_(std::string& line, std::size_t pos);
+    // #ifndef: opens a block, taken when its one term is not defined.
+    void ifndef(std::string& line, std::size_t pos);
+    // #elif: the block's next branch, taken when no branch was and the
+    // condition holds.
+    void elif(std::string& line, std::size_t pos);
+    // #else: the block's last branch, taken when no branch was.
+    void else_(std::string& line, std::size_t pos);
+    // #endif: closes the block.
+    void endif(std::string& line, std::size_t pos);
+    // #enddef outside a body: reported, also in disabled text.
+    void stray_enddef(std::string& line, std::size_t pos);
+    // #msg: the rest of the line, blanks skipped, printed as it stands.
+    void msg(std::string& line, std::size_t pos);
+    // #error: "preprocessing stopped", and the run ends.
+    void error(std::string& line, std::size_t pos);
+    // #include "name" and #include <name>: the file is read next.
+    void include(std::string& line, std::size_t pos);
+    // #undef: removes a macro.
+    void undef(std::string& line, std::size_t pos);
+    // #define: a macro of one line.
+    void define(std::string& line, std::size_t pos);
+    // #begindef: a macro of the lines up to #enddef.
+    void begindef(std::string& line, std::size_t pos);
+    // #begindef in disabled text: its body is read and dropped.
+    void skip_begindef(std::string& line, std::size_t pos);
+
     Conditionals& cond_;
     Definitions& defs_;
     Includer& inc_;

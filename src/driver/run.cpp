@@ -20,8 +20,8 @@ Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_inclu
       expr_(table_, rep_),
       cond_(expr_, rep_),
       labels_(rep_),
-      defs_(table_, expander_, reader_, cond_, rep_),
-      includer_(fs, positions_, rep_, reader_, expander_, cond_, std::move(system_includes)),
+      defs_(table_, expander_, reader_, rep_),
+      includer_(fs, positions_, rep_, reader_, expander_, std::move(system_includes)),
       dispatcher_(cond_, defs_, includer_, rep_) {}
 
 int Run::main(const std::vector<std::string>& args) {

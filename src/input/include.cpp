@@ -46,7 +46,6 @@ std::unique_ptr<InputFile> Includer::fopenSystemInclude(const std::string& name)
 }
 
 void Includer::include(std::string& line, std::size_t pos) {
-    if (cond_.disable != 0) return;
     std::size_t q = nextchar(line, pos);
     expander_.process_line(line, q);
     if (q >= line.size()) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cond/cond.hpp"
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/positions.hpp"
@@ -21,14 +20,14 @@ std::vector<std::string> default_system_includes();
 class Includer {
 public:
     Includer(FileSystem& fs, Positions& pos, Reporter& rep, LineReader& reader, Expander& expander,
-             const Conditionals& cond, std::vector<std::string> system_includes)
-        : fs_(fs), pos_(pos), rep_(rep), reader_(reader), expander_(expander), cond_(cond),
+             std::vector<std::string> system_includes)
+        : fs_(fs), pos_(pos), rep_(rep), reader_(reader), expander_(expander),
           system_includes_(std::move(system_includes)) {}
 
     // Folders searched for <name> before the other locations, in this order.
     void search_first(const std::vector<std::string>& dirs);
 
-    // The handler; pos is just after the keyword.
+    // #include in enabled text; pos is just after the keyword.
     void include(std::string& line, std::size_t pos);
 
     // Opens <name> at the first location that has it, and pushes the name
@@ -46,7 +45,6 @@ private:
     Reporter& rep_;
     LineReader& reader_;
     Expander& expander_;
-    const Conditionals& cond_;
     std::vector<std::string> system_includes_;
 };
 

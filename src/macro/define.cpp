@@ -79,10 +79,6 @@ std::size_t Definitions::read_macro_def(std::string_view s, std::size_t& j) {
 }
 
 void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
-    if (cond_.disable != 0) {
-        if (begindef) skip_body();
-        return;
-    }
     std::size_t q = nextchar(line, pos);
     expander_.process_line(line, q);
     if (q >= line.size()) {
@@ -149,7 +145,6 @@ void Definitions::skip_body() {
 }
 
 void Definitions::undef(std::string& line, std::size_t pos) {
-    if (cond_.disable != 0) return;
     std::size_t q = nextchar(line, pos);
     if (q >= line.size()) {
         rep_.error("missing argument");

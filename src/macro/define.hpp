@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cond/cond.hpp"
 #include "base/error.hpp"
 #include "input/reader.hpp"
 #include "macro/expand.hpp"
@@ -24,13 +23,15 @@ std::size_t encode_body(std::string_view text, const std::vector<std::string>& m
 
 class Definitions {
 public:
-    Definitions(MacroTable& table, Expander& expander, LineReader& reader, const Conditionals& cond,
-                Reporter& rep)
-        : table_(table), expander_(expander), reader_(reader), cond_(cond), rep_(rep) {}
+    Definitions(MacroTable& table, Expander& expander, LineReader& reader, Reporter& rep)
+        : table_(table), expander_(expander), reader_(reader), rep_(rep) {}
 
-    // The #define and #begindef handler; pos is just after the keyword.
+    // #define and #begindef in enabled text; pos is just after the keyword.
     void define(std::string& line, std::size_t pos, bool begindef);
+    // #undef in enabled text.
     void undef(std::string& line, std::size_t pos);
+    // The body of a #begindef in disabled text: read up to #enddef, dropped.
+    void skip_body();
     // A -d entry: no parameters, no test for an existing name.
     void predefine(std::string_view name, std::string_view body);
 
@@ -40,7 +41,6 @@ public:
 
 private:
     void read_body(std::string& body);
-    void skip_body();
     // For a line whose first non-blank is '#': true when it is an #enddef
     // (with its trailing text checked), else it is reported.
     bool body_directive(std::string_view l, std::size_t hash);
@@ -48,7 +48,6 @@ private:
     MacroTable& table_;
     Expander& expander_;
     LineReader& reader_;
-    const Conditionals& cond_;
     Reporter& rep_;
     std::string name_;
     std::vector<std::string> mpar_;
