@@ -5,6 +5,7 @@
 #include <new>
 
 #include "base/decimal.hpp"
+#include "driver/deps.hpp"
 #include "map/position_map.hpp"
 #include "scan/fastscan.hpp"
 #include "scan/scan.hpp"
@@ -37,7 +38,10 @@ int Run::main(const std::vector<std::string>& args) {
         if (outfile_) {
             // What was written until now stays in the file.
             bool ok = write_out();
-            if (!outfile_->commit() || !ok) console_.write("can't write to outputfile\n");
+            if (!outfile_->commit() || !ok)
+                console_.write("can't write to outputfile\n");
+            else if (positions_.input_open)
+                write_deps();
         }
     }
     outfile_.reset();
@@ -89,7 +93,8 @@ int Run::run(const std::vector<std::string>& args) {
     add_dotLines_ = opts_.add_dotLines;
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
-    const std::string file_output = opts_.have_output ? opts_.file_output : "mekro.out";
+    file_output_ = opts_.have_output ? opts_.file_output : "mekro.out";
+    const std::string& file_output = file_output_;
 
     if (!have_input) {
         console_.write((args.empty() ? std::string() : args[0]) + ": No input file\n");
@@ -117,6 +122,10 @@ int Run::run(const std::vector<std::string>& args) {
         outfile_.reset();
         return STATUS_FAIL;
     }
+    if (!opts_.deps_file.empty()) {
+        opened(file_input);
+        includer_.on_open = [this](const std::string& name) { opened(name); };
+    }
     reader_.enter(std::move(input), file_input);
     if (!quiet_mode_) console_.write("Working...\n");
 
@@ -141,6 +150,7 @@ int Run::run(const std::vector<std::string>& args) {
         console_.write("can't write to outputfile\n");
         return STATUS_FAIL;
     }
+    if (!write_deps()) return STATUS_FAIL;
     if (cond_.depth != 0) rep_.error("if without endif");
     if (labels_.spec_lab_stack_ptr != 0) rep_.error("non empty special stack at end of file");
     if (rep_.errors() != 0) {
@@ -149,6 +159,20 @@ int Run::run(const std::vector<std::string>& args) {
     }
     if (!quiet_mode_) console_.write("done, no errors\n");
     return 0;
+}
+
+void Run::opened(const std::string& name) {
+    if (opened_set_.insert(name).second) opened_.push_back(name);
+}
+
+bool Run::write_deps() {
+    if (opts_.deps_file.empty()) return true;
+    const std::string text = make_dependencies(file_output_, opened_);
+    auto out = fs_.replace(opts_.deps_file);
+    if (out && out->write(text.data(), text.size()) && out->commit()) return true;
+    if (out) out->discard();
+    console_.write("can't write to depsfile\n");
+    return false;
 }
 
 void Run::quick_lines() {

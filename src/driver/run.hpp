@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "cond/cond.hpp"
@@ -53,6 +54,10 @@ private:
     void put(const char* p, std::size_t n);
     void flush_output();
     bool write_out();
+    // The dependency file, when one is asked for; false when it could not
+    // be written (the message is printed).
+    bool write_deps();
+    void opened(const std::string& name);
 
     FileSystem& fs_;
     Console& console_;
@@ -81,6 +86,11 @@ private:
     char* outdata_ = nullptr;  // outblock_'s bytes
     std::size_t outlen_ = 0;
     std::string lbuf_;
+
+    std::string file_output_;
+    // Every file the run opened, once each, in the order first opened.
+    std::vector<std::string> opened_;
+    std::unordered_set<std::string> opened_set_;
 };
 
 }  // namespace mekro

@@ -2,6 +2,7 @@
 // under the system include locations.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 
     // The file being written: never read as an include.
     FileId output_id;
+    // Told the name of each file an #include opens, when set.
+    std::function<void(const std::string&)> on_open;
 
 private:
     std::unique_ptr<InputFile> open(const std::string& name);
