@@ -2,8 +2,6 @@
 
 namespace mekro {
 
-static constexpr int NONE = static_cast<int>(NO_MATCH);
-
 void Conditionals::open(bool cond) {
     ++depth;
     if (depth > MAX_DEPTH) rep_.fatal("too deep if");
@@ -29,7 +27,7 @@ void Conditionals::do_ifndef(std::string_view line, std::size_t pos) {
 
 void Conditionals::do_elif(std::string_view line, std::size_t pos) {
     int d = depth;
-    if (if_flag[d] == NONE) {
+    if (if_flag[d] == NO_BLOCK) {
         rep_.error("elif without if");
         return;
     }
@@ -44,7 +42,7 @@ void Conditionals::do_elif(std::string_view line, std::size_t pos) {
 void Conditionals::do_else(std::string_view line, std::size_t pos) {
     rep_.check_trailing(line, pos);
     int d = depth;
-    if (d == 0 || if_flag[d] == NONE) {
+    if (d == 0 || if_flag[d] == NO_BLOCK) {
         rep_.error("else without if");
         return;
     }
@@ -64,7 +62,7 @@ void Conditionals::do_endif(std::string_view line, std::size_t pos) {
         rep_.error("endif without if");
         return;
     }
-    if_flag[d] = NONE;
+    if_flag[d] = NO_BLOCK;
     depth = d - 1;
 }
 

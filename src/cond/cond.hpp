@@ -10,12 +10,14 @@
 namespace mekro {
 
 inline constexpr int MAX_DEPTH = 9;
+// The mark of a depth that holds no open block.
+inline constexpr int NO_BLOCK = -1;
 
 class Conditionals {
 public:
     Conditionals(ExprParser& expr, Reporter& rep) : expr_(expr), rep_(rep) {
         for (int& f : if_flag) f = 0;
-        if_flag[0] = static_cast<int>(NO_MATCH);
+        if_flag[0] = NO_BLOCK;
     }
 
     void do_if(std::string_view line, std::size_t pos);
@@ -26,7 +28,7 @@ public:
 
     int depth = 0;
     int disable = 0;  // 0, or the depth of the block that disabled the output
-    // Per depth: NO_MATCH no block, 0 no branch taken yet, 1 taken or in
+    // Per depth: NO_BLOCK no block, 0 no branch taken yet, 1 taken or in
     // disabled text.
     int if_flag[MAX_DEPTH + 1];
 

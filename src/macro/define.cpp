@@ -30,7 +30,7 @@ std::size_t encode_body(std::string_view text, const std::vector<std::string>& m
     return i;
 }
 
-std::size_t Definitions::read_macro_def(std::string_view s, std::size_t& j) {
+std::optional<int> Definitions::read_macro_def(std::string_view s, std::size_t& j) {
     std::size_t q = j;
     std::size_t e = word_end(s, q);
     name_.assign(s.substr(q, e - q));
@@ -45,11 +45,11 @@ std::size_t Definitions::read_macro_def(std::string_view s, std::size_t& j) {
             t = nextchar(s, t + 1);
             if (at(s, t) == '\0') {
                 rep_.error("syntax");
-                return NO_MATCH;
+                return std::nullopt;
             }
             if (mpar_.size() == MAX_PARAMS) {
                 rep_.error("too many parameter");
-                return NO_MATCH;
+                return std::nullopt;
             }
             std::size_t fe = word_end(s, t);
             mpar_.emplace_back(s.substr(t, fe - t));
@@ -64,18 +64,18 @@ std::size_t Definitions::read_macro_def(std::string_view s, std::size_t& j) {
         rest = nextchar(s, e + 1);
     } else {
         rep_.error("syntax");
-        return NO_MATCH;
+        return std::nullopt;
     }
     if (table_.defcount() >= MAX_DEFS) {
         rep_.error("too many defines");
-        return NO_MATCH;
+        return std::nullopt;
     }
     if (table_.search_def(name_) != NO_MATCH) {
         rep_.error("redefined macro");
-        return NO_MATCH;
+        return std::nullopt;
     }
     j = rest;
-    return has_list_ ? mpar_.size() - 1 : static_cast<std::size_t>(-1);
+    return has_list_ ? static_cast<int>(mpar_.size()) - 1 : -1;
 }
 
 void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
@@ -85,7 +85,7 @@ void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
         rep_.error("missing argument");
         return;
     }
-    if (read_macro_def(line, q) == NO_MATCH) return;
+    if (!read_macro_def(line, q)) return;
     std::string body;
     if (!begindef) {
         encode_body(std::string_view(line).substr(q), mpar_, body);

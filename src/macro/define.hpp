@@ -2,6 +2,7 @@
 // the command line, with the header reader and the body encoder they share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,8 @@ public:
     void predefine(std::string_view name, std::string_view body);
 
     // Reads a definition header at j. The number of parameters minus 1
-    // (-1 without a list), or NO_MATCH after a report.
-    std::size_t read_macro_def(std::string_view line, std::size_t& j);
+    // (-1 without a list), or nothing after a report.
+    std::optional<int> read_macro_def(std::string_view line, std::size_t& j);
 
 private:
     void read_body(std::string& body);

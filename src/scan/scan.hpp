@@ -11,9 +11,8 @@
 
 namespace mekro {
 
-// "Not found" for match, search_def and read_macro_def, and the mark of a
-// conditional depth that holds no open block.
-inline constexpr std::size_t NO_MATCH = 0x6FFF;
+// "Not found" for match and search_def: a value no position can take.
+inline constexpr std::size_t NO_MATCH = std::string_view::npos;
 
 // 1 when the byte separates words, 0 for a name character.
 constexpr int is_sep(char a) { return in_class(a, bytes::NAME) ? 0 : 1; }
