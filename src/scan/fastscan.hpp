@@ -49,13 +49,14 @@ struct Spans {
         }
         std::size_t kept = 0;
         for (std::size_t k = 0; k < count; ++k) {
-            Span* last = kept != 0 ? &span[kept - 1] : nullptr;
-            const bool range = span[k].hi > span[k].lo;
-            if (last && range && last->hi + 2 == span[k].lo && (last->hi > last->lo || last->lo == 0)) {
-                hole[holes++] = last->hi + 1;
-                last->hi = span[k].hi;
+            const Span next = span[k];
+            const Span last = kept != 0 ? span[kept - 1] : Span{0, 0};
+            const bool joins = kept != 0 && next.hi > next.lo && last.hi + 2 == next.lo && (last.hi > last.lo || last.lo == 0);
+            if (joins) {
+                hole[holes++] = last.hi + 1;
+                span[kept - 1].hi = next.hi;
             } else {
-                span[kept++] = span[k];
+                span[kept++] = next;
             }
         }
         count = kept;
