@@ -46,23 +46,90 @@ void Labels::print_value(long v) {
     append_decimal(label_, v);
 }
 
+enum class LabelOp : unsigned char { next, pcur, ptop, plast, push, pop, swap };
+
+namespace {
+using Op = LabelOp;
+struct Command {
+    std::string_view word;
+    Op op;
+    bool argument;  // takes the optional " d", d from 1 to 9
+    bool prints;
+};
+// Tried in this order.
+constexpr Command commands[] = {
+    {"next", Op::next, false, false}, {"pcur", Op::pcur, false, true},  {"ptop", Op::ptop, false, true},
+    {"plast", Op::plast, true, true}, {"push", Op::push, false, false}, {"pop", Op::pop, false, false},
+    {"swap", Op::swap, true, false},
+};
+
+// The command whose word stands at i, or null; n is then just after it.
+const Command* command_at(std::string_view l, std::size_t i, std::size_t& n) {
+    for (const Command& c : commands) {
+        if (l[i] != c.word[0]) continue;
+        n = match(l, i, c.word);
+        if (n != NO_MATCH) return &c;
+    }
+    return nullptr;
+}
+
+// The argument at n, moving n past it; 1 when there is none.
+int argument(std::string_view l, std::size_t& n) {
+    const char d = at(l, n + 1);
+    if (at(l, n) != ' ' || d < '1' || d > '9') return 1;
+    n += 2;
+    return d - '0';
+}
+}  // namespace
+
+void Labels::run(LabelOp op, int d) {
+    const int s = spec_lab_stack_ptr;
+    switch (op) {
+    case Op::next: ++spec_label_count; return;
+    case Op::pcur: print_value(spec_label_count); return;
+    case Op::ptop:
+        if (s == 0)
+            rep_.error("specialstack underflow");
+        else
+            print_value(spec_lab_stack[s - 1]);
+        return;
+    case Op::plast:
+        if (s <= d) {
+            label_ = null_label_;
+            rep_.error("specialstack underflow");
+        } else {
+            print_value(spec_lab_stack[s - 1 - d]);
+        }
+        return;
+    case Op::push:
+        if (s == LABEL_STACK) {
+            rep_.error("specialstack overflow");
+        } else {
+            spec_lab_stack[s] = spec_label_count;
+            spec_lab_stack_ptr = s + 1;
+        }
+        return;
+    case Op::pop:
+        if (s == 0)
+            rep_.error("specialstack undeflow");
+        else
+            spec_lab_stack_ptr = s - 1;
+        return;
+    case Op::swap:
+        if (s <= d) {
+            label_ = null_label_;
+            rep_.error("specialstack underflow");
+        } else {
+            std::swap(spec_lab_stack[s - d], spec_lab_stack[s - 1 - d]);
+        }
+        return;
+    }
+}
+
 bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t& end) {
     bool printed = false;
     label_ = null_label_;
     std::size_t i = i0 + 2;
-    auto print_command = [&]() {
-        if (printed) rep_.error("more than one print command in specialfunction");
-        printed = true;
-    };
-    // The optional " d" argument of plast and swap, d from 1 to 9.
-    auto argument = [&](std::size_t& n) -> int {
-        if (at(l, n) == ' ' && at(l, n + 1) >= '1' && at(l, n + 1) <= '9') {
-            int d = at(l, n + 1) - '0';
-            n += 2;
-            return d;
-        }
-        return 1;
-    };
     while (i < l.size()) {
         if (l[i] == '%') {
             if (at(l, i + 1) == '%') {
@@ -75,51 +142,13 @@ bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t&
             ++i;
             continue;
         }
-        const int s = spec_lab_stack_ptr;
-        // No command word is another one's start, so the first letter may
-        // choose which ones to try.
-        const char c0 = l[i];
-        const bool p = c0 == 'p';
-        std::size_t n = NO_MATCH;
-        if (c0 == 'n' && (n = match(l, i, "next")) != NO_MATCH) {
-            ++spec_label_count;
-        } else if (p && (n = match(l, i, "pcur")) != NO_MATCH) {
-            print_value(spec_label_count);
-            print_command();
-        } else if (p && (n = match(l, i, "ptop")) != NO_MATCH) {
-            if (s == 0)
-                rep_.error("specialstack underflow");
-            else
-                print_value(spec_lab_stack[s - 1]);
-            print_command();
-        } else if (p && (n = match(l, i, "plast")) != NO_MATCH) {
-            int d = argument(n);
-            if (s <= d) {
-                label_ = null_label_;
-                rep_.error("specialstack underflow");
-            } else {
-                print_value(spec_lab_stack[s - 1 - d]);
-            }
-            print_command();
-        } else if (p && (n = match(l, i, "push")) != NO_MATCH) {
-            if (s == LABEL_STACK) {
-                rep_.error("specialstack overflow");
-            } else {
-                spec_lab_stack[s] = spec_label_count;
-                spec_lab_stack_ptr = s + 1;
-            }
-        } else if (p && (n = match(l, i, "pop")) != NO_MATCH) {
-            if (s == 0)
-                rep_.error("specialstack undeflow");
-            else
-                spec_lab_stack_ptr = s - 1;
-        } else if (c0 == 's' && (n = match(l, i, "swap")) != NO_MATCH) {
-            int d = argument(n);
-            if (s <= d) {
-                label_ = null_label_;
-                rep_.error("specialstack underflow");
-            } else {
-                std::swap(spec_lab_stack[s - d], spec_lab_stack[s - 1 - d]);
+        std::size_t n;
+        if (const Command* c = command_at(l, i, n)) {
+            run(c->op, c->argument ? argument(l, n) : 1);
+            if (c->prints) {
+                // A print command's own report comes first.
+                if (printed) rep_.error("more than one print command in specialfunction");
+                printed = true;
             }
         } else {
             rep_.error("unknown specialfunction");

@@ -12,6 +12,9 @@ namespace mekro {
 
 inline constexpr int LABEL_STACK = 20;
 
+// What a command word does (label.cpp).
+enum class LabelOp : unsigned char;
+
 class Labels {
 public:
     explicit Labels(Reporter& rep) : rep_(rep) {}
@@ -32,6 +35,8 @@ private:
     // Runs the group whose first '%' is at i. True when it closed: end is
     // then the position after its closing pair and label_ what replaces it.
     bool special_function(const std::string& l, std::size_t i, std::size_t& end);
+    // Carries out one command, d its argument.
+    void run(LabelOp op, int d);
     void print_value(long v);
 
     Reporter& rep_;
