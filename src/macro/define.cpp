@@ -121,14 +121,14 @@ void Definitions::read_body(std::string& body) {
             seen_end = true;
             break;
         }
+        // Every body line is expanded, so its reports stand, also when the
+        // body is full and nothing of it is stored.
+        if (!directive) expander_.process_line(lbuf2_, 0);
         if (body.size() >= MAX_BODY) {
             dropped = true;
             continue;
         }
-        if (!directive) {
-            expander_.process_line(lbuf2_, 0);
-            if (encode_body(lbuf2_, mpar_, body, MAX_BODY) < lbuf2_.size()) dropped = true;
-        }
+        if (!directive && encode_body(lbuf2_, mpar_, body, MAX_BODY) < lbuf2_.size()) dropped = true;
         if (body.size() < MAX_BODY) body.push_back(LINE_BREAK);
     }
     if (!seen_end) rep_.error("begindef without enddef");
