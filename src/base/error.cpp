@@ -18,7 +18,7 @@ void Reporter::error(std::string_view message) {
     } else {
         int level = pos_.infiles();
         name = &pos_.levels[level].name;
-        if (level > 0 && pos_.getSourceFile() != oldSourcePedigree_) {
+        if (level > 0 && pos_.chain_id() != old_chain_) {
             text_ += "In file \"";
             text_ += *name;
             text_ += "\",";
@@ -29,7 +29,7 @@ void Reporter::error(std::string_view message) {
                 append_decimal(text_, pos_.levels[k].lpos);
                 text_ += '\n';
             }
-            oldSourcePedigree_ = pos_.getSourceFile();
+            old_chain_ = pos_.chain_id();
         }
     }
     text_ += *name;

@@ -37,7 +37,9 @@ private:
     Positions& pos_;
     Console& out_;
     long errors_ = 0;
-    std::string oldSourcePedigree_;
+    // The chain of names (Positions::chain_id) whose includes were printed
+    // last: that of oldSourcePedigree, the empty one at the start.
+    unsigned old_chain_ = 0;
     std::string text_;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mekro {
@@ -32,11 +33,19 @@ public:
     // ",inner,...,main"; rebuilt only when the stack has changed.
     const std::string& getSourceFile();
     std::size_t sf_count() const { return sf_name_.size(); }
+    // The names of the source-name stack, the main file first.
+    const std::vector<std::string>& chain() const { return sf_name_; }
+    // The same number for stacks of the same names, another one for other
+    // names; 0 for the empty stack.
+    unsigned chain_id() const { return chain_id_; }
 
 private:
+    void chain_changed();
     std::vector<std::string> sf_name_;
     std::string sourcePedigree_;
     bool dirty_ = true;
+    unsigned chain_id_ = 0;
+    std::unordered_map<std::string, unsigned> chain_ids_{{std::string(), 0}};
 };
 
 }  // namespace mekro

@@ -23,7 +23,10 @@ Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_inclu
       labels_(rep_),
       defs_(table_, expander_, reader_, rep_),
       includer_(fs, positions_, rep_, reader_, expander_, std::move(system_includes)),
-      dispatcher_(cond_, defs_, includer_, rep_) {}
+      dispatcher_(cond_, defs_, includer_, rep_),
+      out_(console) {}
+
+static_assert(LINE_BREAK == '\1');
 
 int Run::main(const std::vector<std::string>& args) {
     int status;
@@ -35,16 +38,14 @@ int Run::main(const std::vector<std::string>& args) {
         }
     } catch (const Fatal& f) {
         status = f.status;
-        if (outfile_) {
-            // What was written until now stays in the file.
-            bool ok = write_out();
-            if (!outfile_->commit() || !ok)
+        // What was written until now stays in the file.
+        if (out_.is_open()) {
+            if (!out_.commit())
                 console_.write("can't write to outputfile\n");
             else if (positions_.input_open)
                 write_deps();
         }
     }
-    outfile_.reset();
     console_.flush();
     return status;
 }
@@ -91,6 +92,7 @@ int Run::run(const std::vector<std::string>& args) {
     remove_remarks_ = opts_.remove_remarks;
     remove_spaces_ = opts_.remove_spaces;
     add_dotLines_ = opts_.add_dotLines;
+    if (add_dotLines_) marks_ = std::make_unique<DotLines>();
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
     file_output_ = opts_.have_output ? opts_.file_output : "mekro.out";
@@ -104,22 +106,18 @@ int Run::run(const std::vector<std::string>& args) {
         console_.write("outputfile is the same as inputfile\n");
         return STATUS_FAIL;
     }
-    outfile_ = fs_.create(file_output);
-    if (!outfile_) {
+    auto outfile = fs_.create(file_output);
+    if (!outfile) {
         console_.write("can't write to outputfile\n");
         return STATUS_FAIL;
     }
-    includer_.output_id = outfile_->id();
-    outblock_ = AlignedBlock(OUT_BLOCK + OUT_SLACK);
-    outdata_ = outblock_.data();
-    // Copies run in sixteen-byte steps past the bytes they are given.
-    std::memset(outdata_, 0, outblock_.size());
+    includer_.output_id = outfile->id();
+    out_.open(std::move(outfile));
 
     auto input = fs_.open_read(file_input);
     if (!input) {
         console_.write("can't open inputfile\n");
-        if (!outfile_->commit()) console_.write("can't write to outputfile\n");
-        outfile_.reset();
+        if (!out_.commit()) console_.write("can't write to outputfile\n");
         return STATUS_FAIL;
     }
     if (!opts_.deps_file.empty()) {
@@ -143,10 +141,8 @@ int Run::run(const std::vector<std::string>& args) {
         text_line(f);
     }
 
-    flush_output();
-    bool closed = outfile_->commit();
-    outfile_.reset();
-    if (!closed) {
+    out_.flush();
+    if (!out_.commit()) {
         console_.write("can't write to outputfile\n");
         return STATUS_FAIL;
     }
@@ -187,15 +183,15 @@ void Run::quick_lines() {
     const bool write = cond_.disable == 0;
     // Text that is written is looked at word by word when macros exist.
     const bool words = write && table_.defcount() != 0;
-    char* const base = outdata_;
-    char* o = base + outlen_;
+    char* o = out_.reserve(0);
+    char* const limit = out_.limit();
 
     // Makes room for len more bytes and a line end in the block.
     auto room = [&](std::size_t len) {
-        if (static_cast<std::size_t>(o - base) + len >= OUT_BLOCK) {
-            outlen_ = static_cast<std::size_t>(o - base);
-            flush_output();
-            o = base;
+        if (len >= static_cast<std::size_t>(limit - o)) {
+            out_.done(o);
+            out_.flush();
+            o = out_.reserve(0);
         }
     };
 
@@ -203,10 +199,10 @@ void Run::quick_lines() {
     auto emit = [&](const char* from, const char* cut) {
         std::size_t len = static_cast<std::size_t>(cut - from);
         if (len == 0 && remove_spaces_) return;
-        if (add_dotLines_) {
-            outlen_ = static_cast<std::size_t>(o - base);
-            dot_line();
-            o = base + outlen_;
+        if (marks_) {
+            out_.done(o);
+            marks_->text_line(out_, place());
+            o = out_.reserve(0);
         }
         room(len);
         // Sixteen bytes at a time: both buffers have room past the end.
@@ -219,12 +215,12 @@ void Run::quick_lines() {
     // byte and is no directive: it goes the general way right here, as the
     // reader would have given it.
     auto general = [&](const char* lp, unsigned n, unsigned f) {
-        outlen_ = static_cast<std::size_t>(o - base);
+        out_.done(o);
         lbuf_.clear();
         lbuf_.append(lp, n);
         ++positions_.line;
         text_line(f);
-        o = base + outlen_;
+        o = out_.reserve(0);
     };
 
     // One line of any length at line; false when it needs the general way.
@@ -328,7 +324,7 @@ void Run::quick_lines() {
             }
             ++positions_.line;
             if (!write) {
-            } else if (!add_dotLines_) {
+            } else if (!marks_) {
                 // A line shorter than 64 bytes goes over in one fixed copy,
                 // and a line left empty is dropped by not moving on.
                 const char* from = lp + (remove_spaces_ ? f : 0);
@@ -347,16 +343,8 @@ void Run::quick_lines() {
     }
     line = w + at;
 done:
-    outlen_ = static_cast<std::size_t>(o - base);
+    out_.done(o);
     reader_.consume(line);
-}
-
-void Run::dot_line() {
-    char text[8 + DECIMAL_ROOM] = "\t.line ";
-    put(text, static_cast<std::size_t>(put_decimal(text + 7, positions_.line) - text));
-    const std::string& pedigree = positions_.getSourceFile();
-    put(pedigree.data(), pedigree.size());
-    put("\n", 1);
 }
 
 void Run::text_line(std::size_t first) {
@@ -368,53 +356,7 @@ void Run::text_line(std::size_t first) {
         start = nextchar(lbuf_, std::min(first, lbuf_.size()));
         if (start >= lbuf_.size()) return;
     }
-    if (add_dotLines_) dot_line();
-    // Byte 1, the line break of multi-line bodies, is written as a line end.
-    // The line goes into the block in pieces as large as the room left.
-    const char* p = lbuf_.data() + start;
-    std::size_t left = lbuf_.size() - start;
-    while (left != 0) {
-        if (outlen_ == OUT_BLOCK) flush_output();
-        const std::size_t take = std::min(left, OUT_BLOCK - outlen_);
-        char* o = outdata_ + outlen_;
-        std::memcpy(o, p, take);
-        replace_bytes(o, take, LINE_BREAK, '\n');  // the block has room past its end
-        outlen_ += take;
-        p += take;
-        left -= take;
-    }
-    put("\n", 1);
-}
-
-void Run::put(const char* p, std::size_t n) {
-    if (outlen_ + n > OUT_BLOCK) {
-        flush_output();
-        if (n > OUT_BLOCK) {
-            if (!outfile_->write(p, n)) {
-                outfile_.reset();
-                console_.write("can't write to outputfile\n");
-                throw Fatal{STATUS_FAIL};
-            }
-            return;
-        }
-    }
-    std::memcpy(outdata_ + outlen_, p, n);
-    outlen_ += n;
-}
-
-bool Run::write_out() {
-    if (outlen_ == 0 || !outfile_) return true;
-    bool ok = outfile_->write(outdata_, outlen_);
-    outlen_ = 0;
-    return ok;
-}
-
-void Run::flush_output() {
-    if (!write_out()) {
-        outfile_.reset();
-        console_.write("can't write to outputfile\n");
-        throw Fatal{STATUS_FAIL};
-    }
+    write_text(out_, marks_.get(), place(), lbuf_.data() + start, lbuf_.size() - start, LINE_BREAK);
 }
 
 }  // namespace mekro

@@ -11,7 +11,6 @@
 #include "cond/expr.hpp"
 #include "driver/dispatch.hpp"
 #include "driver/options.hpp"
-#include "base/block.hpp"
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/positions.hpp"
@@ -21,12 +20,10 @@
 #include "macro/define.hpp"
 #include "macro/expand.hpp"
 #include "macro/table.hpp"
+#include "output/block.hpp"
+#include "output/marks.hpp"
 
 namespace mekro {
-
-inline constexpr std::size_t OUT_BLOCK = 1 << 17;
-// Room after OUT_BLOCK that a block copy may write into.
-inline constexpr std::size_t OUT_SLACK = 128;
 
 class Run {
 public:
@@ -50,10 +47,7 @@ private:
     void text_line(std::size_t first);
     // Writes plain lines straight from the read buffer.
     void quick_lines();
-    void dot_line();
-    void put(const char* p, std::size_t n);
-    void flush_output();
-    bool write_out();
+    Place place() const { return Place{positions_.line, positions_.chain(), positions_.chain_id()}; }
     // The dependency file, when one is asked for; false when it could not
     // be written (the message is printed).
     bool write_deps();
@@ -81,10 +75,8 @@ private:
     Includer includer_;
     Dispatcher dispatcher_;
 
-    std::unique_ptr<OutputFile> outfile_;
-    AlignedBlock outblock_;
-    char* outdata_ = nullptr;  // outblock_'s bytes
-    std::size_t outlen_ = 0;
+    OutputBlock out_;
+    std::unique_ptr<LineMarks> marks_;  // none: no marks
     std::string lbuf_;
 
     std::string file_output_;

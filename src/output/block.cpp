@@ -1,0 +1,57 @@
+#include "output/block.hpp"
+
+#include <cstring>
+
+#include "base/error.hpp"
+
+namespace mekro {
+
+void OutputBlock::open(std::unique_ptr<OutputFile> file) {
+    file_ = std::move(file);
+    if (!block_) {
+        block_ = AlignedBlock(OUT_BLOCK + OUT_SLACK);
+        // Copies run in sixteen-byte steps past the bytes they are given.
+        std::memset(block_.data(), 0, block_.size());
+    }
+    data_ = block_.data();
+    len_ = 0;
+}
+
+void OutputBlock::put(const char* p, std::size_t n) {
+    if (len_ + n > OUT_BLOCK) {
+        flush();
+        if (n > OUT_BLOCK) {
+            if (!file_->write(p, n)) failed();
+            return;
+        }
+    }
+    std::memcpy(data_ + len_, p, n);
+    len_ += n;
+}
+
+bool OutputBlock::write_out() {
+    if (len_ == 0 || !file_) return true;
+    const bool ok = file_->write(data_, len_);
+    len_ = 0;
+    return ok;
+}
+
+void OutputBlock::failed() {
+    file_.reset();
+    console_.write("can't write to outputfile\n");
+    throw Fatal{STATUS_FAIL};
+}
+
+void OutputBlock::flush() {
+    if (!write_out()) failed();
+}
+
+bool OutputBlock::commit() {
+    if (!file_) return true;
+    const bool ok = write_out();
+    const bool closed = file_->commit();
+    file_.reset();
+    return ok && closed;
+}
+
+}  // namespace mekro

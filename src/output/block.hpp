@@ -1,0 +1,69 @@
+// The output block: every byte the run writes goes through here, in blocks
+// of OUT_BLOCK bytes handed to the output file in one write each.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include "base/block.hpp"
+#include "base/fs.hpp"
+
+namespace mekro {
+
+inline constexpr std::size_t OUT_BLOCK = 1 << 17;
+// Room after the bytes asked for that a block copy may write into.
+inline constexpr std::size_t OUT_SLACK = 128;
+
+class OutputBlock {
+public:
+    explicit OutputBlock(Console& console) : console_(console) {}
+
+    // The block writes to file from now on.
+    void open(std::unique_ptr<OutputFile> file);
+    bool is_open() const { return file_ != nullptr; }
+    OutputFile& file() { return *file_; }
+
+    // Room for n bytes, n at most OUT_BLOCK, and OUT_SLACK more that may be
+    // written over; the caller fills them and calls done with the end of
+    // what it wrote.
+    char* reserve(std::size_t n) {
+        if (len_ + n > OUT_BLOCK) flush();
+        return data_ + len_;
+    }
+    void done(char* end) { len_ = static_cast<std::size_t>(end - data_); }
+    // The end of the block: a writer that checks its own room may fill the
+    // block up to here.
+    char* limit() const { return data_ + OUT_BLOCK; }
+
+    // n bytes of any number.
+    void put(const char* p, std::size_t n);
+    // n bytes and a line end.
+    void line(const char* p, std::size_t n) {
+        put(p, n);
+        end_line();
+    }
+    void end_line() {
+        *reserve(1) = '\n';
+        ++len_;
+    }
+    // Bytes the block takes before it must be flushed.
+    std::size_t room() const { return OUT_BLOCK - len_; }
+
+    // Hands the bytes held to the file. When that fails: the message, and
+    // the end of the run.
+    void flush();
+    // The bytes held to the file, then the file committed (put in place);
+    // false when either failed. The block has no file afterwards.
+    bool commit();
+
+private:
+    bool write_out();
+    [[noreturn]] void failed();
+
+    Console& console_;
+    std::unique_ptr<OutputFile> file_;
+    AlignedBlock block_;
+    char* data_ = nullptr;  // block_'s bytes
+    std::size_t len_ = 0;
+};
+
+}  // namespace mekro

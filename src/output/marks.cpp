@@ -1,0 +1,68 @@
+#include "output/marks.hpp"
+
+#include <cstring>
+
+#include "base/decimal.hpp"
+#include "scan/fastscan.hpp"
+
+namespace mekro {
+
+const std::string& DotLines::pedigree(const Place& at) {
+    if (!made_ || pedigree_id_ != at.chain_id) {
+        pedigree_.clear();
+        for (auto it = at.chain.rbegin(); it != at.chain.rend(); ++it) {
+            pedigree_ += ',';
+            pedigree_ += *it;
+        }
+        pedigree_id_ = at.chain_id;
+        made_ = true;
+    }
+    return pedigree_;
+}
+
+void DotLines::text_line(OutputBlock& out, const Place& at) {
+    static constexpr char head[] = "\t.line ";
+    char* o = out.reserve(sizeof head + DECIMAL_ROOM);
+    std::memcpy(o, head, sizeof head - 1);
+    out.done(put_decimal(o + sizeof head - 1, at.line));
+    out.line(pedigree(at).data(), pedigree(at).size());
+}
+
+namespace {
+// [p, p + n) with brk written as a line end, in pieces as large as the room
+// left in the block.
+void put_converted(OutputBlock& out, const char* p, std::size_t n, char brk) {
+    while (n != 0) {
+        if (out.room() == 0) out.flush();
+        const std::size_t take = std::min(n, out.room());
+        char* o = out.reserve(take);
+        std::memcpy(o, p, take);
+        replace_bytes(o, take, brk, '\n');  // the block has room past its end
+        out.done(o + take);
+        p += take;
+        n -= take;
+    }
+}
+}  // namespace
+
+void write_text(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk) {
+    if (marks == nullptr || !marks->every_line()) {
+        if (marks) marks->text_line(out, at);
+        put_converted(out, p, n, brk);
+        out.end_line();
+        return;
+    }
+    // Each output line marked by itself.
+    marks->text_line(out, at);
+    for (;;) {
+        const void* b = std::memchr(p, brk, n);
+        const std::size_t k = b ? static_cast<std::size_t>(static_cast<const char*>(b) - p) : n;
+        out.line(p, k);
+        if (k == n) return;
+        p += k + 1;
+        n -= k + 1;
+        marks->next_line(out, at);
+    }
+}
+
+}  // namespace mekro

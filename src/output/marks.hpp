@@ -1,0 +1,53 @@
+// Line marks: what the output carries, on request, before its lines so that
+// the assembler can name the source line of each. One class per format; the
+// text writer tells the marks of every text line and of every output line
+// that a text line makes.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "output/block.hpp"
+
+namespace mekro {
+
+// Where a text line was read.
+struct Place {
+    long line;                                // in the innermost file
+    const std::vector<std::string>& chain;    // the open files' names, the main file first
+    unsigned chain_id;                        // equal for chains of equal names
+    const std::string& file() const { return chain.back(); }
+};
+
+class LineMarks {
+public:
+    virtual ~LineMarks() = default;
+    // Before the first output line of a text line.
+    virtual void text_line(OutputBlock& out, const Place& at) = 0;
+    // Before each further output line of the same text line, that is each
+    // line of a multi-line body after the first. Told only when
+    // every_line() is true.
+    virtual void next_line(OutputBlock&, const Place&) {}
+    virtual bool every_line() const { return false; }
+};
+
+// "\t.line N,inner,...,main" before each text line.
+class DotLines : public LineMarks {
+public:
+    void text_line(OutputBlock& out, const Place& at) override;
+
+private:
+    // ",inner,...,main", made again when the chain has changed.
+    const std::string& pedigree(const Place& at);
+    std::string pedigree_;
+    unsigned pedigree_id_ = 0;
+    bool made_ = false;
+};
+
+// Writes one text line: its marks, then bytes [p, p + n), in which the byte
+// brk stands for a line end, then a line end.
+void write_text(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk);
+
+}  // namespace mekro
