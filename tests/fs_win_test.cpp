@@ -13,6 +13,11 @@
 
 #include "base/fs.hpp"
 
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
 using namespace mekro;
 namespace stdfs = std::filesystem;
 
@@ -37,6 +42,20 @@ protected:
     static std::string slurp(const std::string& name) {
         std::ifstream in(name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The names in the folder, so that a temporary file left over shows.
+    static std::string listing(const std::string& folder = ".") {
+        std::string names;
+        for (const auto& e : stdfs::directory_iterator(folder)) names += e.path().filename().string() + " ";
+        return names;
+    }
+    std::unique_ptr<OutputFile> replace(const std::string& name, const std::string& data) {
+        auto out = fs.replace(name);
+        EXPECT_TRUE(out);
+        if (out) {
+            EXPECT_TRUE(out->write(data.data(), data.size()));
+        }
+        return out;
     }
     WindowsFileSystem fs;
 
@@ -77,10 +96,12 @@ TEST_F(WinFiles, WritesAndReadsBytesAsTheyAre) {
     EXPECT_EQ(got, bytes);
     EXPECT_EQ(in->read(got.data(), got.size()), 0);
 
-    // Created again: emptied first.
+    // Created again: emptied first, and keeps its attributes.
+    ASSERT_TRUE(SetFileAttributesA("out.s", FILE_ATTRIBUTE_HIDDEN));
     out = fs.create("out.s");
     ASSERT_TRUE(out && out->write("x", 1) && out->commit());
     EXPECT_EQ(slurp("out.s"), "x");
+    EXPECT_TRUE(GetFileAttributesA("out.s") & FILE_ATTRIBUTE_HIDDEN);
 }
 
 TEST_F(WinFiles, OpenFileAndIdentity) {
@@ -119,6 +140,71 @@ TEST_F(WinFiles, SizeAndTimeOfChange) {
     const long long now = static_cast<long long>(std::time(nullptr));
     EXPECT_LE(std::llabs(st.mtime - now), 5) << st.mtime << " against " << now;
     EXPECT_FALSE(fs.stat("missing.asm").valid);
+}
+
+TEST_F(WinFiles, OldFileStaysUntilCommitAndKeepsItsAttributes) {
+    put("out.s", "old\n");
+    ASSERT_TRUE(SetFileAttributesA("out.s", FILE_ATTRIBUTE_HIDDEN));
+    auto out = replace("out.s", "new\n");
+    ASSERT_TRUE(out);
+    EXPECT_FALSE(out->in_place());
+    EXPECT_EQ(slurp("out.s"), "old\n");
+    EXPECT_NE(listing(), "out.s sub ");
+    EXPECT_TRUE(out->commit());
+    EXPECT_EQ(slurp("out.s"), "new\n");
+    EXPECT_EQ(listing(), "out.s sub ");
+    EXPECT_TRUE(GetFileAttributesA("out.s") & FILE_ATTRIBUTE_HIDDEN);
+}
+
+TEST_F(WinFiles, NewFileAppearsAtCommitOnlyAndInItsOwnFolder) {
+    auto out = replace("sub\\out.s", "new\n");
+    ASSERT_TRUE(out);
+    EXPECT_FALSE(stdfs::exists("sub/out.s"));
+    EXPECT_EQ(listing(), "sub ");
+    EXPECT_TRUE(out->commit());
+    EXPECT_EQ(slurp("sub/out.s"), "new\n");
+    EXPECT_EQ(listing("sub"), "out.s ");
+}
+
+TEST_F(WinFiles, DiscardOrDestructionLeavesTheOldFileAndNoTemporary) {
+    put("out.s", "old\n");
+    auto out = replace("out.s", "new\n");
+    out->discard();
+    EXPECT_EQ(slurp("out.s"), "old\n");
+    EXPECT_EQ(listing(), "out.s sub ");
+    out = replace("out.s", "new\n");
+    out.reset();
+    EXPECT_EQ(slurp("out.s"), "old\n");
+    EXPECT_EQ(listing(), "out.s sub ");
+    out = replace("gone.s", "new\n");
+    out.reset();
+    EXPECT_EQ(listing(), "out.s sub ");
+}
+
+// A file of two names, or a device, is written in place; a file that may not
+// be written is not replaced either.
+TEST_F(WinFiles, WrittenInPlaceWhereReplacingWouldNotDo) {
+    put("out.s", "old\n");
+    ASSERT_TRUE(CreateHardLinkA("other.s", "out.s", nullptr));
+    auto out = replace("out.s", "new\n");
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->in_place());
+    EXPECT_TRUE(out->commit());
+    EXPECT_EQ(slurp("other.s"), "new\n");
+
+    out = replace("NUL", "new\n");
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->in_place());
+    EXPECT_TRUE(out->commit());
+
+    // Windows refuses to write it (wine run by root does not).
+    put("locked.s", "old\n");
+    ASSERT_TRUE(SetFileAttributesA("locked.s", FILE_ATTRIBUTE_READONLY));
+    out = fs.replace("locked.s");
+    EXPECT_TRUE(!out || out->in_place());
+    out.reset();
+    SetFileAttributesA("locked.s", FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(listing(), "locked.s other.s out.s sub ");
 }
 
 }  // namespace

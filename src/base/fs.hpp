@@ -163,6 +163,9 @@ public:
     FileId stdout_id() override;
     FileStat stat(const std::string& name) override;
     std::unique_ptr<InputFile> open_stdin() override;
+
+private:
+    unsigned long temps_ = 0;  // temporary files named so far
 };
 
 // The file system of the system the program is built for; only its own

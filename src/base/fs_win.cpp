@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <mutex>
 
 namespace mekro {
 
@@ -96,6 +97,114 @@ private:
     bool failed_ = false;
 };
 
+// The full path of a name, or "" when it has none.
+std::string full_path(const std::string& name) {
+    DWORD n = GetFullPathNameA(name.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return {};
+    std::string path(n, '\0');
+    n = GetFullPathNameA(name.c_str(), n, path.data(), nullptr);
+    if (n == 0 || n >= path.size()) return {};
+    path.resize(n);
+    return path;
+}
+
+// The temporary output files not yet committed, where the handler of a
+// console's Ctrl+C, Ctrl+Break or close can find them: it runs on a thread of
+// its own while the run goes on, so a slot is taken and given back under the
+// lock. The one state of the process outside the run.
+constexpr int TEMP_SLOTS = 8;
+std::string temp_names[TEMP_SLOTS];
+bool temp_used[TEMP_SLOTS];
+std::mutex temp_lock;
+
+// Removes every temporary file; the run then ends as the event would end it.
+// A file still open goes when its last handle is closed.
+BOOL WINAPI on_console_end(DWORD) {
+    std::lock_guard<std::mutex> held(temp_lock);
+    for (int k = 0; k < TEMP_SLOTS; ++k)
+        if (temp_used[k]) DeleteFileA(temp_names[k].c_str());
+    return FALSE;
+}
+
+// A temporary file beside the target, put in its place by commit().
+class TempOutput : public WinOutput {
+public:
+    // attributes: those of the file to be replaced, or INVALID_FILE_ATTRIBUTES.
+    TempOutput(HANDLE h, int slot, std::string target, DWORD attributes)
+        : WinOutput(h, id_of_handle(h)), slot_(slot), target_(std::move(target)), attributes_(attributes) {}
+    ~TempOutput() override { discard(); }
+    bool commit() override {
+        bool ok = WinOutput::commit();
+        std::lock_guard<std::mutex> held(temp_lock);
+        if (slot_ < 0) return false;
+        const std::string& temp = temp_names[slot_];
+        ok = ok && put_in_place(temp);
+        if (ok && attributes_ != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(target_.c_str(), attributes_ & KEPT);
+        if (!ok) DeleteFileA(temp.c_str());
+        free_slot();
+        return ok;
+    }
+    void discard() override {
+        WinOutput::discard();
+        std::lock_guard<std::mutex> held(temp_lock);
+        if (slot_ < 0) return;
+        DeleteFileA(temp_names[slot_].c_str());
+        free_slot();
+    }
+    bool in_place() const override { return false; }
+
+private:
+    // ReplaceFile keeps what the old file was besides its bytes (attributes,
+    // security, creation time); with no old file, a plain rename. It is
+    // handed full paths: wine's takes no other.
+    bool put_in_place(const std::string& temp) const {
+        const std::string to = full_path(target_), from = full_path(temp);
+        if (!to.empty() && !from.empty() &&
+            ReplaceFileA(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+            return true;
+        return GetLastError() == ERROR_FILE_NOT_FOUND &&
+               MoveFileExA(temp.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    }
+    void free_slot() {
+        temp_used[slot_] = false;
+        slot_ = -1;
+    }
+    // What the new file takes over from the old one (ReplaceFile does that
+    // on Windows; wine's does not).
+    static constexpr DWORD KEPT =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    int slot_;
+    std::string target_;
+    DWORD attributes_;
+};
+
+// The folder part of a path with its last backslash, slash or drive colon,
+// or "" for a plain name.
+std::string folder_of(const std::string& path) {
+    std::size_t end = path.find_last_of("\\/:");
+    return end == std::string::npos ? std::string() : path.substr(0, end + 1);
+}
+
+// A plain file on a disk, of one name and not a link, that can be written:
+// a new file can take its place.
+bool replaceable(const std::string& name) {
+    HANDLE h = open_for_identity(name);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool plain = GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info) &&
+                       info.nNumberOfLinks == 1 &&
+                       !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
+                                                  FILE_ATTRIBUTE_READONLY));
+    CloseHandle(h);
+    return plain;
+}
+
+int free_slot() {
+    for (int k = 0; k < TEMP_SLOTS; ++k)
+        if (!temp_used[k]) return k;
+    return -1;
+}
+
 }  // namespace
 
 std::unique_ptr<InputFile> WindowsFileSystem::open_read(const std::string& name) {
@@ -107,14 +216,40 @@ std::unique_ptr<InputFile> WindowsFileSystem::open_read(const std::string& name)
 }
 
 std::unique_ptr<OutputFile> WindowsFileSystem::create(const std::string& name) {
-    HANDLE h = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+    // Opened and then emptied, so that a file keeps its attributes (a hidden
+    // one would not open with CREATE_ALWAYS); a device is not emptied.
+    HANDLE h = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
+    if (GetFileType(h) == FILE_TYPE_DISK && !SetEndOfFile(h)) {
+        CloseHandle(h);
+        return nullptr;
+    }
     return std::make_unique<WinOutput>(h, id_of_handle(h));
 }
 
-// Written in place for now: no temporary file beside the name yet.
-std::unique_ptr<OutputFile> WindowsFileSystem::replace(const std::string& name) { return create(name); }
+std::unique_ptr<OutputFile> WindowsFileSystem::replace(const std::string& name) {
+    const DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && !replaceable(name)) return create(name);
+    const std::string folder = folder_of(name);
+    const std::string stem =
+        folder + "." + name.substr(folder.size()) + "." + std::to_string(GetCurrentProcessId()) + ".";
+    std::lock_guard<std::mutex> held(temp_lock);
+    const int slot = free_slot();
+    for (int tries = 0; slot >= 0 && tries < 100; ++tries) {
+        std::string temp = stem + std::to_string(temps_++) + ".tmp";
+        HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS) continue;
+            break;
+        }
+        temp_names[slot] = std::move(temp);
+        temp_used[slot] = true;
+        return std::make_unique<TempOutput>(h, slot, name, attributes);
+    }
+    return create(name);
+}
 
 bool WindowsFileSystem::same_file(const std::string& a, const std::string& b) {
     return id_of_name(a) == id_of_name(b);
@@ -128,7 +263,7 @@ FileId WindowsFileSystem::stdout_id() {
     return id_of_handle(out);
 }
 
-void prepare_process() {}
+void prepare_process() { SetConsoleCtrlHandler(on_console_end, TRUE); }
 
 void tell_stdout_failed() {
     static const char text[] = "mekro: can't write to standard output\n";
