@@ -35,6 +35,10 @@ import random
 import re
 import sys
 
+from project import gen_project
+
+WORKLOADS = ('plain', 'macros', 'labels', 'names300', 'names1', 'lines498', 'lines63', 'project')
+
 # ---------------------------------------------------------------------------
 # Normal form
 
@@ -48,7 +52,7 @@ _LONE_BLANK = re.compile(rb' (?=[^\w.@])|(?<=[^\w.@]) ')
 def normal_lines(lines):
     """The non-empty lines of an iterable of byte lines in normal form, as one text."""
     out = []
-    for line in lines:
+    for line in _split_joined(lines):
         i = line.find(b';')
         if i >= 0:
             line = line[:i]
@@ -58,6 +62,16 @@ def normal_lines(lines):
     if not out:
         return b''
     return _LONE_BLANK.sub(b'', b'\n'.join(out)) + b'\n'
+
+
+def _split_joined(lines):
+    """The lines, each line that holds @NL@ split there: the cpp form of a
+    multi-line macro joins its lines with it (cpp cannot write a line break)."""
+    for line in lines:
+        if b'@NL@' in line:
+            yield from line.split(b'@NL@')
+        else:
+            yield line
 
 
 def normalise_file(src, dst):
@@ -744,12 +758,86 @@ def gen_labels(rng, size, s, m4, expected):
 
 
 # ---------------------------------------------------------------------------
+# Colliding names
+
+def colliding_name(i):
+    """The i-th name of 20 bytes that begins with 'COLLIDE_' and ends with
+    '_NAMEEND': all share length and their first and last eight bytes."""
+    mid = ''
+    for _ in range(4):
+        i, d = divmod(i, 26)
+        mid += chr(ord('a') + d)
+    return 'COLLIDE_' + mid + '_NAMEEND'
+
+
+def gen_names(rng, size, s, expected, defined):
+    """Text whose words are names of that shape; `defined` of them are
+    defined as macros but never used, one more (the last) is defined and
+    used now and then. With defined=0 and defined=299 the text and the
+    output are the same."""
+    s.line('; mekro benchmark: names workload, %d colliding macros and one used' % (defined + 1))
+    for i in range(defined):
+        s.line('#define %s %d' % (colliding_name(i), i))
+    used = colliding_name(299)
+    s.line('#define %s $ea' % used)
+    # The words of the text: names of the same shape that are no macro
+    # (from 300 on), and the one macro.
+    words = [colliding_name(300 + i) for i in range(400)]
+    ops = ['lda', 'sta', 'ldx', 'stx', 'cmp', 'adc', 'inc', 'jsr']
+    forms = ['%s', '%s,x', '%s+1', '#<%s', '#>%s']
+    # The text has the same size whatever the number of definitions.
+    size += s.size
+    while s.size < size:
+        op = rng.choice(ops)
+        if rng.random() < 0.1:
+            w, e = used, '$ea'
+        else:
+            w = e = rng.choice(words)
+        form = rng.choice(forms)
+        code, exp = '%s\t%s' % (op, form % w), '%s %s' % (op, form % e)
+        if rng.random() < 0.3:
+            v = rng.choice(words)
+            code += ', ' + v
+            exp += ', ' + v
+        if rng.random() < 0.2:
+            s.line('\t%s\t; %s' % (code, rng.choice(words).lower()))
+        else:
+            s.line('\t' + code)
+        expected.line(exp)
+
+
+# ---------------------------------------------------------------------------
+# Long and short lines
+
+def data_line(rng, length):
+    """A .byte line of exactly `length` bytes; one value in 400 (about one
+    in 2000 bytes) is the macro FILL, so most short lines hold no call."""
+    code = '\t.byte $%02x' % rng.randint(0, 255)
+    while len(code) + 6 <= length - 5:
+        code += ', FILL' if rng.random() < 0.0025 else ', $%02x' % rng.randint(0, 255)
+    room = length - len(code)
+    if room:
+        code += ', $' + ('%02x' % rng.randint(0, 255)).rjust(room - 3, '0')
+    assert len(code) == length, (len(code), length)
+    return code
+
+
+def gen_lines(rng, size, s, expected, length):
+    s.line('; mekro benchmark: lines of %d bytes, one macro' % length)
+    s.line('#define FILL $ea')
+    while s.size < size:
+        code = data_line(rng, length)
+        s.line(code)
+        expected.line(code.replace('FILL', '$ea'))
+
+
+# ---------------------------------------------------------------------------
 
 
 def main(argv):
     ap = argparse.ArgumentParser(description='Writes the inputs of the mekro benchmark.')
     ap.add_argument('--normalise', nargs=2, metavar=('IN', 'OUT'), help='write IN in normal form to OUT')
-    ap.add_argument('--workloads', default='plain,macros,labels', help='comma-separated list (default: all)')
+    ap.add_argument('--workloads', default=','.join(WORKLOADS), help='comma-separated list (default: all)')
     ap.add_argument('--seed', type=int, default=1, help='random seed (default 1)')
     ap.add_argument('--expected', action='store_true', help='also write <workload>.expected')
     ap.add_argument('size', nargs='?', type=float, help='size of each mekro input in MB (10^6 bytes)')
@@ -764,7 +852,7 @@ def main(argv):
     size = int(a.size * 1e6)
     wanted = [w for w in a.workloads.split(',') if w]
     for w in wanted:
-        if w not in ('plain', 'macros', 'labels'):
+        if w not in WORKLOADS:
             ap.error('unknown workload: ' + w)
 
     def path(name):
@@ -775,7 +863,20 @@ def main(argv):
         # without the others and still come out the same.
         rng = random.Random('%d/%s' % (a.seed, w))
         exp = Expected(path(w + '.expected') if a.expected else None)
-        if w == 'plain':
+        streams = []
+        if w in ('names300', 'names1'):
+            # Both have the same text.
+            rng = random.Random('%d/names' % a.seed)
+            s = Stream(path(w + '.asm'))
+            gen_names(rng, size, s, exp, 299 if w == 'names300' else 0)
+            streams = [s]
+        elif w in ('lines498', 'lines63'):
+            s = Stream(path(w + '.asm'))
+            gen_lines(rng, size, s, exp, int(w[5:]))
+            streams = [s]
+        elif w == 'project':
+            gen_project(rng, size, path('project'), exp)
+        elif w == 'plain':
             s = Stream(path('plain.asm'))
             gen_plain(rng, size, s, exp)
             streams = [s]
@@ -783,7 +884,7 @@ def main(argv):
             s, cpp, m4 = Stream(path('macros.asm')), Stream(path('macros.S')), Stream(path('macros.m4'))
             gen_macros(rng, size, s, cpp, m4, exp)
             streams = [s, cpp, m4]
-        else:
+        elif w == 'labels':
             s, m4 = Stream(path('labels.asm')), Stream(path('labels.m4'))
             gen_labels(rng, size, s, m4, exp)
             streams = [s, m4]

@@ -15,14 +15,26 @@ usage: bench/run.sh [options]
   --plain MB       size of the plain workload (default 20)
   --macros MB      size of the macros workload (default 20)
   --labels MB      size of the labels workload (default 20)
+  --names MB       size of the text of names300 and names1 (default 10)
+  --lines MB       size of lines498 and lines63 (default 20)
+  --project MB     size of the project workload, all its files (default 2)
   --mem MB,MB      sizes of the two plain inputs of the memory check (default 5,80)
   --no-mem         leave out the memory check
   --runs N         timed runs of each tool (default 7); the table shows the median
   --seed N         seed of the generator (default 1)
-  --tools LIST     only these tools, comma-separated (default mekro,cat,sed,cpp,m4)
+  --tools LIST     only these tools, comma-separated (default mekro,cat,floor,sed,cpp,m4)
+  --workloads LIST only these workloads, comma-separated (default all: plain,macros,
+                   labels,names300,names1,lines498,lines63,project)
+  --cpu N          pin every run to processor N (default: one of those this
+                   script may use, picked by its process id; see the report)
+  --no-pin         do not pin
   --no-install     never try to install a missing tool
+  --callgrind      instead of timing: count mekro's instructions on every
+                   workload with valgrind's callgrind, on inputs of 2 MB each
+                   (--plain etc. still set the sizes)
+  --markdown       also print the table (and the targets) in Markdown
   --smoke          a quick check that everything works: tiny inputs, one run,
-                   mekro, cat and sed only, nothing installed
+                   mekro, cat, floor and sed only, nothing installed
   -h, --help       this text
 
 Exit status: 0 when every output is non-empty and equal to the expected one
@@ -39,20 +51,27 @@ python=${PYTHON:-python3}
 mekro=
 build="$root/build-bench"
 work=
-declare -A size=([plain]=20 [macros]=20 [labels]=20)
+all_workloads="plain macros labels names300 names1 lines498 lines63 project"
+declare -A size=([plain]=20 [macros]=20 [labels]=20 [names]=10 [lines]=20 [project]=2)
+declare -A size_given=()
 mem_sizes=5,80
 do_mem=1
 runs=7
 seed=1
-tools=mekro,cat,sed,cpp,m4
+tools=mekro,cat,floor,sed,cpp,m4
+workloads=$all_workloads
 install=1
 smoke=0
+cpu=
+pin=1
+callgrind=0
+markdown=0
 
 while [ $# -gt 0 ]; do
     opt=$1
     shift
     case $opt in
-        --mekro|--build|--work|--plain|--macros|--labels|--mem|--runs|--seed|--tools)
+        --mekro|--build|--work|--plain|--macros|--labels|--names|--lines|--project|--mem|--runs|--seed|--tools|--workloads|--cpu)
             [ $# -gt 0 ] || { echo "run.sh: $opt needs a value" >&2; exit 2; }
             val=$1
             shift ;;
@@ -61,21 +80,35 @@ while [ $# -gt 0 ]; do
         --mekro) mekro=$val ;;
         --build) build=$val ;;
         --work) work=$val ;;
-        --plain|--macros|--labels) size[${opt#--}]=$val ;;
+        --plain|--macros|--labels|--names|--lines|--project) size[${opt#--}]=$val size_given[${opt#--}]=1 ;;
         --mem) mem_sizes=$val ;;
         --no-mem) do_mem=0 ;;
         --runs) runs=$val ;;
         --seed) seed=$val ;;
         --tools) tools=$val ;;
+        --workloads) workloads=${val//,/ } ;;
+        --cpu) cpu=$val ;;
+        --no-pin) pin=0 ;;
         --no-install) install=0 ;;
+        --callgrind) callgrind=1 ;;
+        --markdown) markdown=1 ;;
         --smoke)
-            smoke=1 mem_sizes=0.05,0.2 runs=1 tools=mekro,cat,sed install=0
-            size=([plain]=0.05 [macros]=0.1 [labels]=0.05) ;;
+            smoke=1 mem_sizes=0.05,0.2 runs=1 tools=mekro,cat,floor,sed install=0
+            size=([plain]=0.05 [macros]=0.1 [labels]=0.05 [names]=0.05 [lines]=0.05 [project]=0.1)
+            size_given=([plain]=1 [macros]=1 [labels]=1 [names]=1 [lines]=1 [project]=1) ;;
         -h|--help) usage; exit 0 ;;
         *) echo "run.sh: unknown option $opt" >&2; usage >&2; exit 2 ;;
     esac
 done
 case $runs in ''|*[!0-9]*|0) echo "run.sh: --runs needs a number above 0" >&2; exit 2 ;; esac
+for w in $workloads; do
+    case " $all_workloads " in *" $w "*) ;; *) echo "run.sh: unknown workload $w" >&2; exit 2 ;; esac
+done
+if [ "$callgrind" = 1 ]; then
+    # Instruction counts need no large inputs: 2 MB each unless given.
+    for k in "${!size[@]}"; do [ -n "${size_given[$k]:-}" ] || size[$k]=2; done
+    do_mem=0
+fi
 [ -n "$work" ] || work="$build/bench-work"
 mkdir -p "$work" || exit 2
 work=$(cd "$work" && pwd)
@@ -117,12 +150,22 @@ if [ ! -x $timebin ]; then
 fi
 
 skipped=
+skip() { case " $skipped " in *" $1 "*) ;; *) skipped="$skipped $1" ;; esac; }
 have_tool() {
     want "$1" || return 1
+    [ "$1" = floor ] && { build_floor && return 0; skip floor; return 1; }
     command -v "$1" >/dev/null 2>&1 && return 0
     install_pkg "$1" && command -v "$1" >/dev/null 2>&1 && return 0
-    case " $skipped " in *" $1 "*) ;; *) skipped="$skipped $1" ;; esac
+    skip "$1"
     return 1
+}
+
+# The copy floor (bench/copyfloor.cpp), built with the C++ compiler when it
+# is missing or older than its source.
+floor="$work/copyfloor"
+build_floor() {
+    [ "$floor" -nt "$here/copyfloor.cpp" ] && return 0
+    "${CXX:-c++}" -std=c++20 -O2 -o "$floor" "$here/copyfloor.cpp" >"$work/copyfloor.log" 2>&1
 }
 
 if [ -z "$mekro" ]; then
@@ -138,6 +181,37 @@ fi
 [ -x "$mekro" ] || { say "run.sh: no mekro binary at $mekro"; exit 2; }
 mekro=$(cd "$(dirname "$mekro")" && pwd)/$(basename "$mekro")
 
+# ---------------------------------------------------------------- pinning
+
+# Every run goes to one processor: the script pins itself, and every tool
+# it starts inherits that. The default is one of the processors this
+# script may use, picked by its process id, so that two runs started at
+# the same time are apt to land on different ones.
+ncpus=$(nproc)   # before pinning, which makes it 1
+pinned=
+if [ "$pin" = 1 ]; then
+    if ! command -v taskset >/dev/null 2>&1; then
+        say "note: taskset is missing (Debian package util-linux); the runs are not pinned"
+    else
+        if [ -z "$cpu" ]; then
+            allowed=$(awk '/^Cpus_allowed_list/ { print $2 }' /proc/self/status 2>/dev/null)
+            cpus=()
+            for range in ${allowed//,/ }; do
+                lo=${range%-*} hi=${range#*-}
+                for ((c = lo; c <= hi; c++)); do cpus+=("$c"); done
+            done
+            # Processor 0 takes more of the machine's interrupts: left out when there are others.
+            [ "${#cpus[@]}" -gt 1 ] && [ "${cpus[0]}" = 0 ] && cpus=("${cpus[@]:1}")
+            [ "${#cpus[@]}" -gt 0 ] && cpu=${cpus[$(($$ % ${#cpus[@]}))]}
+        fi
+        if [ -n "$cpu" ] && taskset -cp "$cpu" $$ >/dev/null 2>&1; then
+            pinned=$cpu
+        else
+            say "note: could not pin to processor ${cpu:-?}; the runs are not pinned"
+        fi
+    fi
+fi
+
 # ---------------------------------------------------------------- inputs
 
 # Writes the inputs unless the folder already holds the ones made by this
@@ -145,7 +219,7 @@ mekro=$(cd "$(dirname "$mekro")" && pwd)/$(basename "$mekro")
 generate() { # folder, generator arguments...
     local dir=$1; shift
     local stamp
-    stamp="$(sha256sum "$gen" | cut -d' ' -f1) $*"
+    stamp="$(cat "$gen" "$here/project.py" | sha256sum | cut -d' ' -f1) $*"
     if [ -f "$dir/stamp" ] && [ "$(cat "$dir/stamp")" = "$stamp" ]; then return 0; fi
     rm -rf "$dir"
     mkdir -p "$dir"
@@ -153,12 +227,21 @@ generate() { # folder, generator arguments...
     printf '%s\n' "$stamp" >"$dir/stamp"
 }
 
-in="$work/in"
+# The size parameter of a workload.
+size_of() {
+    case $1 in
+        names*) printf '%s\n' "${size[names]}" ;;
+        lines*) printf '%s\n' "${size[lines]}" ;;
+        *) printf '%s\n' "${size[$1]}" ;;
+    esac
+}
+
+if [ "$callgrind" = 1 ]; then in="$work/in-callgrind"; else in="$work/in"; fi
 out="$work/out"
 mkdir -p "$out"
 t0=$(now)
-for w in plain macros labels; do
-    generate "$in/$w" --seed "$seed" --workloads "$w" --expected "${size[$w]}"
+for w in $workloads; do
+    generate "$in/$w" --seed "$seed" --workloads "$w" --expected "$(size_of "$w")"
 done
 if [ "$do_mem" = 1 ]; then
     mem_small=${mem_sizes%%,*}
@@ -169,30 +252,59 @@ fi
 t1=$(now)
 gen_seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
 
+# Bytes of a workload's mekro input (all the files of the project).
+input_bytes() {
+    if [ "$1" = project ]; then
+        find "$in/project/project/mekro" -type f -printf '%s\n' | awk '{ n += $1 } END { print n }'
+    else
+        stat -c %s "$in/$1/$1.asm"
+    fi
+}
+
 # ---------------------------------------------------------------- runs
 
-# Sets cmd (the command line), cmd_out (where its standard output goes) and
-# result (the output file) for tool $1 on workload $2.
+# Sets cmd (the command line), dir (the folder it runs in), cmd_out (where
+# its standard output goes) and result (the output file) for tool $1 on
+# workload $2.
 setup() {
     local tool=$1 w=$2
     local src="$in/$w/$w.asm"
     result="$out/$w.$tool"
     cmd_out=$result
+    dir=.
+    if [ "$w" = project ]; then
+        dir="$in/project/project/$tool"
+        case $tool in
+            mekro) cmd=("$mekro" -q -o "$result" main.asm); cmd_out="$result.stdout" ;;
+            cpp) cmd=(cpp -P -I. main.S) ;;
+            m4) cmd=(m4 -P main.m4) ;;
+        esac
+        return
+    fi
     case $tool in
         mekro) cmd=("$mekro" -q -o "$result" "$src"); cmd_out="$result.stdout" ;;
         cat) cmd=(cat "$src") ;;
+        floor) cmd=("$floor" "$src" "$result"); cmd_out="$result.stdout" ;;
         sed) cmd=(sed -e 's/;.*//' -e 's/^[ \t]*//' -e '/^$/d' "$src") ;;
         cpp) cmd=(cpp -P "$in/$w/$w.S") ;;
         m4) cmd=(m4 -P "$in/$w/$w.m4") ;;
     esac
 }
 
+# Runs the command of setup in its folder.
+run_cmd() { # prefix words...
+    (cd "$dir" && exec "$@" "${cmd[@]}") >"$cmd_out"
+}
+
 # Tools of each workload, cat first: it is the copy limit that all are
 # measured against.
-declare -A tools_of=([plain]="cat mekro sed" [macros]="cat mekro cpp m4" [labels]="cat mekro m4")
+declare -A tools_of=([plain]="cat floor mekro sed" [macros]="cat mekro cpp m4" [labels]="cat mekro m4"
+    [names300]="cat mekro" [names1]="cat mekro" [lines498]="cat floor mekro" [lines63]="cat floor mekro"
+    [project]="mekro cpp m4")
+[ "$callgrind" = 1 ] && for w in $all_workloads; do tools_of[$w]=mekro; done
 
 rows=()
-for w in plain macros labels; do
+for w in $workloads; do
     for t in ${tools_of[$w]}; do
         if [ "$t" = mekro ]; then want mekro || continue
         elif ! have_tool "$t"; then continue; fi
@@ -200,34 +312,20 @@ for w in plain macros labels; do
     done
 done
 
-declare -A times rss check
+declare -A times rss check instr
 failed=0
 
-# The first run of each tool is not timed: it warms the caches, gives the
-# peak memory and the output that is checked.
-for row in "${rows[@]}"; do
-    w=${row%%:*} t=${row#*:}
-    setup "$t" "$w"
-    rm -f "$result"
-    if [ -n "$timebin" ]; then
-        "$timebin" -v -o "$result.time" "${cmd[@]}" >"$cmd_out" 2>"$result.stderr"
-        rc=$?
-        rss[$row]=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$result.time")
-        # time reports a failure of the command in its own file.
-        if grep -q 'Command exited with non-zero status' "$result.time"; then
-            rc=$(awk '/Command exited with non-zero status/ { print $NF }' "$result.time")
-        fi
-    else
-        "${cmd[@]}" >"$cmd_out" 2>"$result.stderr"
-        rc=$?
-        rss[$row]=-
-    fi
+# Sets check[$row] from the output of the run that setup described.
+check_output() { # row rc
+    local row=$1 rc=$2 w=${1%%:*} t=${1#*:}
     if [ "$rc" != 0 ]; then
         check[$row]="FAIL(exit $rc)"
     elif [ ! -s "$result" ]; then
         check[$row]="EMPTY"
     elif [ "$t" = cat ]; then
         check[$row]="copy"
+    elif [ "$t" = floor ]; then
+        if cmp -s "$result" "$in/$w/$w.asm"; then check[$row]=copy; else check[$row]=DIFF; fi
     else
         "$python" "$gen" --normalise "$result" "$result.norm"
         if cmp -s "$result.norm" "$in/$w/$w.expected"; then
@@ -238,50 +336,118 @@ for row in "${rows[@]}"; do
         fi
     fi
     case ${check[$row]} in ok|copy) ;; *) failed=1 ;; esac
-done
+}
 
-for ((r = 1; r <= runs; r++)); do
+if [ "$callgrind" = 1 ]; then
+    # Each workload once under callgrind; its total of instructions
+    # ("Collected") is the figure.
+    command -v valgrind >/dev/null 2>&1 || install_pkg valgrind >/dev/null
+    command -v valgrind >/dev/null 2>&1 || { say "run.sh: --callgrind needs valgrind (Debian package valgrind)"; exit 2; }
     for row in "${rows[@]}"; do
         w=${row%%:*} t=${row#*:}
         setup "$t" "$w"
         rm -f "$result"
-        a=$(now)
-        "${cmd[@]}" >"$cmd_out" 2>>"$result.stderr"
-        b=$(now)
-        times[$row]="${times[$row]:-} $(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.6f", b - a }')"
+        run_cmd valgrind --tool=callgrind --callgrind-out-file=/dev/null 2>"$result.callgrind"
+        rc=$?
+        instr[$row]=$(awk '/Collected :/ { print $NF }' "$result.callgrind")
+        check_output "$row" "$rc"
     done
-done
+else
+    # The first run of each tool is not timed: it warms the caches, gives the
+    # peak memory and the output that is checked.
+    for row in "${rows[@]}"; do
+        w=${row%%:*} t=${row#*:}
+        setup "$t" "$w"
+        rm -f "$result"
+        if [ -n "$timebin" ]; then
+            run_cmd "$timebin" -v -o "$out/$w.$t.time" 2>"$result.stderr"
+            rc=$?
+            rss[$row]=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$out/$w.$t.time")
+            # time reports a failure of the command in its own file.
+            if grep -q 'Command exited with non-zero status' "$out/$w.$t.time"; then
+                rc=$(awk '/Command exited with non-zero status/ { print $NF }' "$out/$w.$t.time")
+            fi
+        else
+            run_cmd 2>"$result.stderr"
+            rc=$?
+            rss[$row]=-
+        fi
+        check_output "$row" "$rc"
+    done
+
+    # The timed runs go round all the rows in turn, so that the tools that
+    # are compared run side by side.
+    for ((r = 1; r <= runs; r++)); do
+        for row in "${rows[@]}"; do
+            w=${row%%:*} t=${row#*:}
+            setup "$t" "$w"
+            rm -f "$result"
+            a=$(now)
+            run_cmd 2>>"$result.stderr"
+            b=$(now)
+            times[$row]="${times[$row]:-} $(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.6f", b - a }')"
+        done
+    done
+fi
 
 # shellcheck disable=SC2086 # the times are one word each
 median() { printf '%s\n' $1 | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # ---------------------------------------------------------------- report
 
-say "mekro benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
+md=()   # the Markdown table, printed at the end with --markdown
+say "mekro benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $ncpus CPUs, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
 say "mekro: $mekro"
 for t in sed cpp m4; do
-    if command -v $t >/dev/null 2>&1 && want $t; then say "$t: $($t --version 2>/dev/null | head -1)"; fi
+    if command -v $t >/dev/null 2>&1 && want $t && [ "$callgrind" = 0 ]; then say "$t: $($t --version 2>/dev/null | head -1)"; fi
 done
-say "inputs: $in (made or checked in $gen_seconds s), median of $runs timed run(s) after one untimed run"
-say "MB/s: size of the workload's mekro input (10^6 bytes) / median seconds; peak RSS from /usr/bin/time -v"
+if [ -n "$pinned" ]; then say "pinned to processor $pinned"; else say "not pinned"; fi
+
+if [ "$callgrind" = 1 ]; then
+    say "inputs: $in (made or checked in $gen_seconds s); instructions counted by $(valgrind --version) --tool=callgrind"
+    say ""
+    printf '%-9s %10s %15s %8s  %s\n' workload bytes instructions 'per byte' check
+    md+=("| workload | bytes | instructions | per byte |" "|---|---:|---:|---:|")
+    for row in "${rows[@]}"; do
+        w=${row%%:*}
+        bytes=$(input_bytes "$w")
+        n=${instr[$row]:-}
+        line=$(awk -v w="$w" -v b="$bytes" -v n="$n" -v c="${check[$row]}" 'BEGIN {
+            per = (n != "" && b > 0) ? sprintf("%.2f", n / b) : "-"
+            s = n; t = ""
+            while (length(s) > 3) { t = "," substr(s, length(s) - 2) t; s = substr(s, 1, length(s) - 3) }
+            printf "%s %s %s %s %s", w, b, (n == "") ? "-" : s t, per, c }')
+        read -r w bytes n per c <<<"$line"
+        printf '%-9s %10s %15s %8s  %s\n' "$w" "$bytes" "$n" "$per" "$c"
+        md+=("| $w | $bytes | $n | $per |")
+    done
+else
+    say "inputs: $in (made or checked in $gen_seconds s), median of $runs timed run(s) after one untimed run"
+    say "MB/s: size of the workload's mekro input (10^6 bytes) / median seconds; peak RSS from /usr/bin/time -v"
+    say "x mekro, x cat, x floor: median time over the median time of mekro, cat, the copy floor on the workload"
+    say ""
+    printf '%-9s %-6s %10s %9s %8s %8s %8s %10s  %s\n' workload tool 'median s' 'MB/s' 'x mekro' 'x cat' 'x floor' 'RSS KB' check
+    declare -A med
+    for row in "${rows[@]}"; do med[$row]=$(median "${times[$row]}"); done
+    for row in "${rows[@]}"; do
+        w=${row%%:*} t=${row#*:}
+        bytes=$(input_bytes "$w")
+        m=${med[$row]}
+        awk -v w="$w" -v t="$t" -v m="$m" -v bytes="$bytes" -v mk="${med[$w:mekro]:-}" -v ct="${med[$w:cat]:-}" \
+            -v fl="${med[$w:floor]:-}" -v rss="${rss[$row]}" -v c="${check[$row]}" 'BEGIN {
+            ratio_m = (mk != "" && mk > 0) ? sprintf("%.2f", m / mk) : "-"
+            ratio_c = (ct != "" && ct > 0) ? sprintf("%.2f", m / ct) : "-"
+            ratio_f = (fl != "" && fl > 0) ? sprintf("%.2f", m / fl) : "-"
+            mbs = (m > 0) ? sprintf("%.1f", bytes / 1e6 / m) : "-"
+            printf "%-9s %-6s %10.4f %9s %8s %8s %8s %10s  %s\n", w, t, m, mbs, ratio_m, ratio_c, ratio_f, rss, c
+        }'
+    done
+fi
 say ""
-printf '%-8s %-6s %10s %9s %8s %8s %10s  %s\n' workload tool 'median s' 'MB/s' 'x mekro' 'x cat' 'RSS KB' check
-declare -A med
-for row in "${rows[@]}"; do med[$row]=$(median "${times[$row]}"); done
-for row in "${rows[@]}"; do
-    w=${row%%:*} t=${row#*:}
-    bytes=$(stat -c %s "$in/$w/$w.asm")
-    m=${med[$row]}
-    awk -v w="$w" -v t="$t" -v m="$m" -v bytes="$bytes" -v mk="${med[$w:mekro]:-}" -v ct="${med[$w:cat]:-}" \
-        -v rss="${rss[$row]}" -v c="${check[$row]}" 'BEGIN {
-        ratio_m = (mk != "" && mk > 0) ? sprintf("%.2f", m / mk) : "-"
-        ratio_c = (ct != "" && ct > 0) ? sprintf("%.2f", m / ct) : "-"
-        mbs = (m > 0) ? sprintf("%.1f", bytes / 1e6 / m) : "-"
-        printf "%-8s %-6s %10.4f %9s %8s %8s %10s  %s\n", w, t, m, mbs, ratio_m, ratio_c, rss, c
-    }'
+for t in $skipped; do
+    if [ "$t" = floor ]; then say "skipped: floor (bench/copyfloor.cpp could not be built, see $work/copyfloor.log)"
+    else say "skipped: $t (not installed and could not be installed)"; fi
 done
-say ""
-for t in $skipped; do say "skipped: $t (not installed and could not be installed)"; done
 
 if [ -f "$out/plain.mekro" ] && [ -f "$out/plain.sed" ]; then
     if cmp -s "$out/plain.mekro" "$out/plain.sed"; then
@@ -297,13 +463,18 @@ for row in "${rows[@]}"; do
         ok|copy) ;;
         DIFF)
             say ""
+            if [ "$t" = floor ]; then
+                say "$w/$t: the output is not a copy of the input"
+                continue
+            fi
             say "$w/$t: the normal form of the output differs from the expected one; first differences"
             say "  (< $out/$w.$t.norm, > $in/$w/$w.expected):"
             diff "$out/$w.$t.norm" "$in/$w/$w.expected" | head -12 | sed 's/^/  /' ;;
         *)
             say ""
             say "$w/$t: ${check[$row]}; its messages:"
-            head -5 "$out/$w.$t.stderr" | sed 's/^/  /'
+            head -5 "$out/$w.$t.stderr" 2>/dev/null | sed 's/^/  /'
+            head -5 "$out/$w.$t.callgrind" 2>/dev/null | sed 's/^/  /'
             [ -f "$out/$w.$t.stdout" ] && head -5 "$out/$w.$t.stdout" | sed 's/^/  /' ;;
     esac
 done
@@ -328,30 +499,74 @@ if [ "$do_mem" = 1 ] && want mekro; then
     fi
 fi
 
+# A target line: "name", "what", the measured ratio (empty: not measured),
+# the comparison (le or ge) and the bound. Printed, and kept for Markdown.
+target() { # name what ratio le|ge bound
+    local line
+    line=$(awk -v n="$1" -v what="$2" -v r="$3" -v op="$4" -v b="$5" 'BEGIN {
+        if (r == "") { printf "  %-8s %-36s %7s  not measured", n, what, "-"; exit }
+        ok = (op == "le") ? (r <= b) : (r >= b)
+        printf "  %-8s %-36s %7.2f  %s", n, what, r, ok ? "met" : "NOT met" }')
+    say "$line"
+    md+=("| $1 | $2 | $(awk -v r="$3" 'BEGIN { if (r == "") print "-"; else printf "%.2f", r }') | ${line##*  } |")
+}
+
+# The ratio a / b of two medians, or nothing when one is missing.
+ratio() { awk -v a="${med[$1]:-}" -v b="${med[$2]:-}" 'BEGIN { if (a != "" && b != "" && b > 0) printf "%.6f", a / b }'; }
+
 # The targets of the speed work, for the reader; they never change the exit status.
 say ""
 if [ "$smoke" = 1 ]; then
     say "smoke run: at this size the times mean nothing"
-else
-say "targets:"
-awk -v c="${med[plain:cat]:-}" -v m="${med[plain:mekro]:-}" 'BEGIN {
-    if (c == "" || m == "") { print "  plain   mekro / cat <= 2: not measured"; exit }
-    r = m / c; printf "  plain   mekro / cat <= 2:              %7.2f  %s\n", r, (r <= 2) ? "met" : "NOT met" }'
-best='' bestt=''
-for t in cpp m4; do
-    v=${med[macros:$t]:-}
-    [ -n "$v" ] || continue
-    if [ -z "$best" ] || awk -v a="$v" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$v bestt=$t; fi
-done
-awk -v p="$best" -v t="$bestt" -v m="${med[macros:mekro]:-}" 'BEGIN {
-    if (p == "" || m == "") { print "  macros  fastest of cpp, m4 / mekro >= 10: not measured"; exit }
-    r = p / m; printf "  macros  fastest of cpp, m4 / mekro >= 10: %5.2f  %s (fastest: %s)\n", r, (r >= 10) ? "met" : "NOT met", t }'
-awk -v p="${med[labels:m4]:-}" -v m="${med[labels:mekro]:-}" 'BEGIN {
-    if (p == "" || m == "") { print "  labels  m4 / mekro >= 10: not measured"; exit }
-    r = p / m; printf "  labels  m4 / mekro >= 10:              %7.2f  %s\n", r, (r >= 10) ? "met" : "NOT met" }'
-if [ -n "$mem_line" ]; then
-    awk -v d="$mem_line" 'BEGIN { printf "  memory  large - small <= 4096 KB:  %8d KB  %s\n", d, (d <= 4096) ? "met" : "NOT met" }'
+elif [ "$callgrind" = 0 ]; then
+    say "targets:"
+    awk -v c="${med[plain:cat]:-}" -v m="${med[plain:mekro]:-}" 'BEGIN {
+        if (c == "" || m == "") { print "  plain   mekro / cat <= 2: not measured"; exit }
+        r = m / c; printf "  plain   mekro / cat <= 2:              %7.2f  %s\n", r, (r <= 2) ? "met" : "NOT met" }'
+    best='' bestt=''
+    for t in cpp m4; do
+        v=${med[macros:$t]:-}
+        [ -n "$v" ] || continue
+        if [ -z "$best" ] || awk -v a="$v" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$v bestt=$t; fi
+    done
+    awk -v p="$best" -v t="$bestt" -v m="${med[macros:mekro]:-}" 'BEGIN {
+        if (p == "" || m == "") { print "  macros  fastest of cpp, m4 / mekro >= 10: not measured"; exit }
+        r = p / m; printf "  macros  fastest of cpp, m4 / mekro >= 10: %5.2f  %s (fastest: %s)\n", r, (r >= 10) ? "met" : "NOT met", t }'
+    awk -v p="${med[labels:m4]:-}" -v m="${med[labels:mekro]:-}" 'BEGIN {
+        if (p == "" || m == "") { print "  labels  m4 / mekro >= 10: not measured"; exit }
+        r = p / m; printf "  labels  m4 / mekro >= 10:              %7.2f  %s\n", r, (r >= 10) ? "met" : "NOT met" }'
+    if [ -n "$mem_line" ]; then
+        awk -v d="$mem_line" 'BEGIN { printf "  memory  large - small <= 4096 KB:  %8d KB  %s\n", d, (d <= 4096) ? "met" : "NOT met" }'
+    fi
+    say ""
+    say "targets of the one-pass work (ratios of medians):"
+    md+=("" "| workload | ratio | measured | |" "|---|---|---:|---|")
+    target plain "mekro / floor <= 1.05" "$(ratio plain:mekro plain:floor)" le 1.05
+    target macros "m4 / mekro >= 12" "$(ratio macros:m4 macros:mekro)" ge 12
+    target labels "m4 / mekro >= 15" "$(ratio labels:m4 labels:mekro)" ge 15
+    target names "names300 / names1 (mekro) <= 1.5" "$(ratio names300:mekro names1:mekro)" le 1.5
+    target lines "lines498 / lines63 (mekro) <= 1.2" "$(ratio lines498:mekro lines63:mekro)" le 1.2
+    target project "cpp / mekro >= 4" "$(ratio project:cpp project:mekro)" ge 4
+    target project "m4 / mekro >= 5" "$(ratio project:m4 project:mekro)" ge 5
 fi
+
+if [ "$markdown" = 1 ]; then
+    say ""
+    if [ "$callgrind" = 0 ]; then
+        say "| workload | tool | median s | MB/s | x mekro | x cat | x floor |"
+        say "|---|---|---:|---:|---:|---:|---:|"
+        for row in "${rows[@]}"; do
+            w=${row%%:*} t=${row#*:}
+            awk -v w="$w" -v t="$t" -v m="${med[$row]}" -v bytes="$(input_bytes "$w")" -v mk="${med[$w:mekro]:-}" \
+                -v ct="${med[$w:cat]:-}" -v fl="${med[$w:floor]:-}" 'BEGIN {
+                f = "%.2f"
+                printf "| %s | %s | %.4f | %.1f | %s | %s | %s |\n", w, t, m, bytes / 1e6 / m,
+                    (mk > 0) ? sprintf(f, m / mk) : "-", (ct > 0) ? sprintf(f, m / ct) : "-",
+                    (fl > 0) ? sprintf(f, m / fl) : "-" }'
+        done
+        [ "${#md[@]}" -gt 0 ] && say ""
+    fi
+    for l in "${md[@]}"; do say "$l"; done
 fi
 
 say ""
