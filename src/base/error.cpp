@@ -42,6 +42,17 @@ void Reporter::error(std::string_view message) {
     ++errors_;
 }
 
+void Reporter::warning(std::string_view message, long line) {
+    text_.clear();
+    text_ += pos_.levels.empty() ? pos_.main_name : pos_.levels.back().name;
+    text_ += ':';
+    append_decimal(text_, line);
+    text_ += ": warning: ";
+    text_ += message;
+    text_ += '\n';
+    out_.write(text_);
+}
+
 void Reporter::fatal(std::string_view message) {
     error(message);
     throw Fatal{STATUS_FAIL};

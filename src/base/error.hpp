@@ -24,6 +24,8 @@ public:
     void error(std::string_view message);
     // error(message) and the end of the run.
     [[noreturn]] void fatal(std::string_view message);
+    // "file:line: warning: message" in the current file; not counted.
+    void warning(std::string_view message, long line);
     // Printed as it stands: no position, not counted.
     void say(std::string_view text) { out_.write(text); }
 

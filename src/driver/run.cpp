@@ -24,6 +24,7 @@ Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_inclu
       defs_(table_, expander_, reader_, rep_),
       includer_(fs, positions_, rep_, reader_, expander_, std::move(system_includes)),
       dispatcher_(cond_, defs_, includer_, rep_),
+      warnings_(positions_, rep_),
       out_(console) {}
 
 static_assert(LINE_BREAK == '\1');
@@ -95,6 +96,11 @@ int Run::run(const std::vector<std::string>& args) {
     if (add_dotLines_) marks_ = std::make_unique<DotLines>();
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
+    if (opts_.warn) {
+        // Every line goes the general way, where it is looked at.
+        quick_lines_ = false;
+        reader_.on_join = [this](std::string_view so_far) { warnings_.joined(so_far); };
+    }
     file_output_ = opts_.have_output ? opts_.file_output : "mekro.out";
     const std::string& file_output = file_output_;
 
@@ -138,6 +144,7 @@ int Run::run(const std::vector<std::string>& args) {
             continue;
         }
         if (cond_.disable != 0) continue;
+        if (opts_.warn) warnings_.text_line(lbuf_, remove_remarks_);
         text_line(f);
     }
 

@@ -11,6 +11,7 @@
 #include "cond/expr.hpp"
 #include "driver/dispatch.hpp"
 #include "driver/options.hpp"
+#include "driver/warnings.hpp"
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/positions.hpp"
@@ -74,6 +75,7 @@ private:
     Definitions defs_;
     Includer includer_;
     Dispatcher dispatcher_;
+    Warnings warnings_;
 
     OutputBlock out_;
     std::unique_ptr<LineMarks> marks_;  // none: no marks

@@ -103,6 +103,7 @@ int LineReader::readline(std::string& out) {
         }
         if (c == '\n') {
             if (quoted) {
+                if (on_join) on_join(started ? std::string_view(out) : std::string_view());
                 ++pos_.line;
                 quoted = false;
                 continue;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/block.hpp"
@@ -30,6 +32,10 @@ public:
     // including file goes on after that line once it has ended. A file
     // beyond MAX_LEVELS ends the run with "too many nested includes".
     void enter(std::unique_ptr<InputFile> file, std::string name);
+
+    // Told the line so far each time a backslash joins the next line to it,
+    // while the line number is still that of the backslash; when set.
+    std::function<void(std::string_view)> on_join;
 
     // 0 with the next line in buffer; -1 once the main file has ended.
     int readline(std::string& buffer);

@@ -1,0 +1,30 @@
+// --warn: text that mekro changes silently where its author almost surely
+// meant otherwise. Only looked at when asked for, so the line path pays
+// nothing for it otherwise.
+#pragma once
+
+#include <string_view>
+
+#include "base/error.hpp"
+#include "base/positions.hpp"
+
+namespace mekro {
+
+class Warnings {
+public:
+    Warnings(Positions& pos, Reporter& rep) : pos_(pos), rep_(rep) {}
+
+    // The reader joins the next line to so_far, the logical line up to
+    // the backslash that ends the current physical line.
+    void joined(std::string_view so_far);
+
+    // A text line as read, before it is expanded. remarks: a ';' outside
+    // strings cuts it.
+    void text_line(std::string_view line, bool remarks);
+
+private:
+    Positions& pos_;
+    Reporter& rep_;
+};
+
+}  // namespace mekro
