@@ -34,7 +34,7 @@ std::vector<char> all_bytes(unsigned shift) {
 // about byte k of v, or the byte form where the machine has no vectors.
 template <ByteClass M, unsigned Below = 256>
 bool vector_says(const std::vector<char>& v, unsigned k) {
-#if defined(__SSE2__)
+#if defined(MEKRO_SSE2)
     const unsigned lanes = detail::lanes(detail::class_hit<M, Below>(detail::load16(v.data() + k / 16 * 16)));
     return (lanes >> (k % 16)) & 1;
 #else

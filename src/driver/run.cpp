@@ -1,5 +1,6 @@
 #include "driver/run.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -278,13 +279,13 @@ void Run::quick_lines() {
             at = static_cast<std::size_t>(line - w);
             continue;
         }
-        const unsigned n = static_cast<unsigned>(__builtin_ctzll(bits.stop));
+        const unsigned n = static_cast<unsigned>(std::countr_zero(bits.stop));
         if (lp[n] != '\n' || lp + n == e) {
             line = lp;
             goto done;
         }
         const std::uint64_t filled = ~bits.blank;
-        const unsigned f = filled ? static_cast<unsigned>(__builtin_ctzll(filled)) : 64;
+        const unsigned f = filled ? static_cast<unsigned>(std::countr_zero(filled)) : 64;
         if (f < n) {
             if (lp[f] == '#') {
                 line = lp;
@@ -292,13 +293,13 @@ void Run::quick_lines() {
             }
             // The first '"', '%' or ';' of the line, or its end.
             const std::uint64_t first = (bits.text & (~std::uint64_t{0} << f) & ((std::uint64_t{1} << n) - 1)) | (std::uint64_t{1} << n);
-            unsigned k = static_cast<unsigned>(__builtin_ctzll(first));
+            unsigned k = static_cast<unsigned>(std::countr_zero(first));
             unsigned cut = lp[k] == ';' ? k : n;
             bool plain = true;
             if (lp[k] == '"' || lp[k] == '%') {
                 // A string needs the general way, and so does a "%%" before
                 // any remark; a lone '%' is text.
-                for (std::uint64_t t = first; k < n; t &= t - 1, k = static_cast<unsigned>(__builtin_ctzll(t))) {
+                for (std::uint64_t t = first; k < n; t &= t - 1, k = static_cast<unsigned>(std::countr_zero(t))) {
                     if (lp[k] == ';') {
                         cut = k;
                         break;
@@ -315,8 +316,8 @@ void Run::quick_lines() {
                 const std::uint64_t range = ((std::uint64_t{1} << cut) - 1) & (~std::uint64_t{0} << f);
                 plain = (bits.high & range) == 0;
                 for (std::uint64_t t = bits.name & range; t && plain;) {
-                    const unsigned a = static_cast<unsigned>(__builtin_ctzll(t));
-                    const unsigned len = static_cast<unsigned>(__builtin_ctzll(~(t >> a)));
+                    const unsigned a = static_cast<unsigned>(std::countr_zero(t));
+                    const unsigned len = static_cast<unsigned>(std::countr_zero(~(t >> a)));
                     plain = table_.calls(std::string_view(lp + a, len), lp[a + len]) == nullptr;
                     t &= ~std::uint64_t{0} << (a + len);
                 }

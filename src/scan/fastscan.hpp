@@ -9,6 +9,7 @@
 // use whichever form they need.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,7 +17,10 @@
 
 #include "scan/bytes.hpp"
 
-#if defined(__SSE2__)
+// SSE2: GCC and clang say so with __SSE2__, MSVC with _M_X64 (every x86-64
+// machine has it) or _M_IX86_FP on 32-bit x86.
+#if defined(MEKRO_SSE2) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define MEKRO_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -65,7 +69,7 @@ struct Spans {
 template <ByteClass M, unsigned Below>
 inline constexpr Spans<M, Below> spans_of{};
 
-#if defined(__SSE2__)
+#if defined(MEKRO_SSE2)
 inline __m128i load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline unsigned lanes(__m128i x) { return static_cast<unsigned>(_mm_movemask_epi8(x)); }
 inline __m128i splat(unsigned c) { return _mm_set1_epi8(static_cast<char>(c)); }
@@ -123,7 +127,7 @@ inline bool class_miss(unsigned char x) {
 }
 
 inline bool eq(unsigned char x, char c) { return x == static_cast<unsigned char>(c); }
-#if defined(__SSE2__)
+#if defined(MEKRO_SSE2)
 inline __m128i eq(__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); }
 inline __m128i in_range(__m128i x, unsigned char lo, unsigned char hi) {
     const __m128i d = _mm_sub_epi8(x, splat(lo));
@@ -141,14 +145,14 @@ inline constexpr ByteClass text_stops = bytes::TEXT_STOP | (R == Remarks::cut ? 
 template <class Hit>
 inline std::size_t first_hit(const char* p, std::size_t n, Hit hit) {
     std::size_t i = 0;
-#if defined(__SSE2__)
+#if defined(MEKRO_SSE2)
     for (; i + 16 <= n; i += 16)
-        if (unsigned m = lanes(hit(load16(p + i)))) return i + static_cast<std::size_t>(__builtin_ctz(m));
+        if (unsigned m = lanes(hit(load16(p + i)))) return i + static_cast<std::size_t>(std::countr_zero(m));
     if (i < n && n >= 16) {
         // The last, partial block: the sixteen bytes that end at n, less the
         // ones already looked at.
         unsigned m = lanes(hit(load16(p + n - 16))) >> (16 - (n - i));
-        return m ? i + static_cast<std::size_t>(__builtin_ctz(m)) : n;
+        return m ? i + static_cast<std::size_t>(std::countr_zero(m)) : n;
     }
 #endif
     for (; i < n; ++i)
@@ -161,9 +165,9 @@ inline std::size_t first_hit(const char* p, std::size_t n, Hit hit) {
 // that fifteen more bytes after it may be read.
 template <class Hit>
 inline const char* first_hit(const char* p, Hit hit) {
-#if defined(__SSE2__)
+#if defined(MEKRO_SSE2)
     for (;; p += 16)
-        if (unsigned m = lanes(hit(load16(p)))) return p + __builtin_ctz(m);
+        if (unsigned m = lanes(hit(load16(p)))) return p + std::countr_zero(m);
 #else
     while (!hit(static_cast<unsigned char>(*p))) ++p;
     return p;
@@ -204,7 +208,7 @@ inline std::size_t find_pair(const char* p, std::size_t n, char c) {
 // Replaces each byte equal to from in p[0, n) by to. The sixteen bytes at
 // p + n on may be rewritten in the same way: the caller owns them.
 inline void replace_bytes(char* p, std::size_t n, char from, char to) {
-#if defined(__SSE2__)
+#if defined(MEKRO_SSE2)
     const __m128i t = _mm_set1_epi8(to);
     for (std::size_t i = 0; i < n; i += 16) {
         __m128i x = detail::load16(p + i);
@@ -255,7 +259,7 @@ template <Remarks R>
 inline Classes64 classify64(const char* p, bool names) {
     constexpr ByteClass TEXT = text_stops<R> & ~bytes::LINE_STOP;
     Classes64 r{0, 0, 0, 0, 0};
-#if defined(__SSE2__)
+#if defined(MEKRO_SSE2)
     for (int k = 0; k < 4; ++k) {
         const __m128i x = load16(p + 16 * k);
         const int sh = 16 * k;
@@ -292,7 +296,7 @@ inline Classes64 classify64(const char* p, Remarks remarks, bool names) {
 // Copies sixteen bytes; the areas may be read and written past what the
 // caller needs.
 inline void copy16(char* to, const char* from) {
-#if defined(__SSE2__)
+#if defined(MEKRO_SSE2)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to), detail::load16(from));
 #else
     std::memcpy(to, from, 16);
