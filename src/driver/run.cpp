@@ -94,7 +94,7 @@ int Run::run(const std::vector<std::string>& args) {
     remove_remarks_ = opts_.remove_remarks;
     remove_spaces_ = opts_.remove_spaces;
     add_dotLines_ = opts_.add_dotLines;
-    if (add_dotLines_) marks_ = std::make_unique<DotLines>();
+    if (add_dotLines_) marks_ = line_marks(opts_.line_format);
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
     if (opts_.warn) {
@@ -163,6 +163,16 @@ int Run::run(const std::vector<std::string>& args) {
     }
     if (!quiet_mode_) console_.write("done, no errors\n");
     return 0;
+}
+
+std::unique_ptr<LineMarks> Run::line_marks(LineFormat format) {
+    switch (format) {
+    case LineFormat::mekro: return std::make_unique<DotLines>();
+    case LineFormat::ca65: return std::make_unique<Ca65Lines>(fs_);
+    case LineFormat::cpp: return std::make_unique<CppLines>();
+    case LineFormat::comment: return std::make_unique<CommentLines>();
+    }
+    return nullptr;
 }
 
 void Run::opened(const std::string& name) {

@@ -53,6 +53,7 @@ private:
     // be written (the message is printed).
     bool write_deps();
     void opened(const std::string& name);
+    std::unique_ptr<LineMarks> line_marks(LineFormat format);
 
     FileSystem& fs_;
     Console& console_;

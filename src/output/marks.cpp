@@ -1,5 +1,6 @@
 #include "output/marks.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/decimal.hpp"
@@ -26,6 +27,51 @@ void DotLines::text_line(OutputBlock& out, const Place& at) {
     std::memcpy(o, head, sizeof head - 1);
     out.done(put_decimal(o + sizeof head - 1, at.line));
     out.line(pedigree(at).data(), pedigree(at).size());
+}
+
+// ".dbg file, "NAME", SIZE, MTIME": the size and time go into ld65's debug
+// file, 0 when they cannot be known.
+void Ca65Lines::declare(OutputBlock& out, const std::string& file) {
+    const FileStat st = fs_.stat(file);
+    mark_ = ".dbg file, \"";
+    mark_ += name_;
+    mark_ += "\", ";
+    mark_ += std::to_string(st.valid ? st.size : 0);
+    mark_ += ", ";
+    mark_ += std::to_string(st.valid ? st.mtime : 0);
+    out.line(mark_.data(), mark_.size());
+}
+
+void Ca65Lines::text_line(OutputBlock& out, const Place& at) {
+    name_ = at.file();
+    std::replace(name_.begin(), name_.end(), '"', '_');
+    if (declared_.insert(name_).second) declare(out, at.file());
+    mark_ = ".dbg line, \"";
+    mark_ += name_;
+    mark_ += "\", ";
+    append_decimal(mark_, at.line);
+    out.line(mark_.data(), mark_.size());
+}
+
+void CppLines::text_line(OutputBlock& out, const Place& at) {
+    mark_ = "# ";
+    append_decimal(mark_, at.line);
+    mark_ += " \"";
+    for (char c : at.file()) {
+        if (c == '"' || c == '\\') mark_ += '\\';
+        mark_ += c;
+    }
+    mark_ += '"';
+    out.line(mark_.data(), mark_.size());
+}
+
+void CommentLines::text_line(OutputBlock& out, const Place& at) {
+    mark_ = "; line ";
+    append_decimal(mark_, at.line);
+    mark_ += " \"";
+    mark_ += at.file();
+    mark_ += '"';
+    out.line(mark_.data(), mark_.size());
 }
 
 namespace {

@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include "base/fs.hpp"
 
 #include "output/block.hpp"
 
@@ -44,6 +47,44 @@ private:
     std::string pedigree_;
     unsigned pedigree_id_ = 0;
     bool made_ = false;
+};
+
+// ca65's own: ".dbg file, "NAME", SIZE, MTIME" once for each file, before
+// its first mark, then ".dbg line, "NAME", N" before each text line. ca65
+// strings have no escapes: a '"' in a name is written as '_'.
+class Ca65Lines : public LineMarks {
+public:
+    explicit Ca65Lines(FileSystem& fs) : fs_(fs) {}
+    void text_line(OutputBlock& out, const Place& at) override;
+
+private:
+    void declare(OutputBlock& out, const std::string& file);
+    FileSystem& fs_;
+    std::string name_, mark_;  // the name as written, the mark being made
+    std::unordered_set<std::string> declared_;
+};
+
+// "# N "NAME"", which the C preprocessor writes and xa and the GNU
+// assembler read: the next line is N. Written before every output line,
+// all lines of a multi-line body with the line of the call. A '"' or '\'
+// in the name is escaped as in C.
+class CppLines : public LineMarks {
+public:
+    void text_line(OutputBlock& out, const Place& at) override;
+    void next_line(OutputBlock& out, const Place& at) override { text_line(out, at); }
+    bool every_line() const override { return true; }
+
+private:
+    std::string mark_;
+};
+
+// "; line N "NAME"", a remark to the assembler, before each text line.
+class CommentLines : public LineMarks {
+public:
+    void text_line(OutputBlock& out, const Place& at) override;
+
+private:
+    std::string mark_;
 };
 
 // Writes one text line: its marks, then bytes [p, p + n), in which the byte

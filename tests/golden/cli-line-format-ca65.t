@@ -1,0 +1,44 @@
+--line-format=ca65: ".dbg file" names each file once, with its size and time
+of change, before its first ".dbg line"; a ".dbg line" naming the innermost
+file and its line stands before every text line, and one is enough for all
+lines of a body, since ca65 does not count on after it. ca65 strings have no
+escapes: a backslash is written as it is, and a double quote, which cannot
+be written, becomes "_".
+Backslashes and double quotes in file names do not exist on Windows.
+=== posix
+=== args
+-q --line-format=ca65 main.asm
+=== file main.asm
+#begindef TWO
+  lda #1
+  sta $d020
+#enddef
+start: nop
+#include "inc/a\b.inc"
+TWO
+#include <q"b.inc>
+last \
+ joined
+=== file inc/a\b.inc
+in_a
+TWO
+=== file sysinc/2/q"b.inc
+in_q
+=== out
+.dbg file, "main.asm", 115, 1700000000
+.dbg line, "main.asm", 5
+start: nop
+.dbg file, "inc/a\b.inc", 9, 1700000000
+.dbg line, "inc/a\b.inc", 1
+in_a
+.dbg line, "inc/a\b.inc", 2
+lda #1
+  sta $d020
+.dbg line, "main.asm", 7
+lda #1
+  sta $d020
+.dbg file, "sysinc/2/q_b.inc", 5, 1700000000
+.dbg line, "sysinc/2/q_b.inc", 1
+in_q
+.dbg line, "main.asm", 10
+last  joined

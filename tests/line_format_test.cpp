@@ -1,0 +1,110 @@
+// The four line formats on one program: an include, a multi-line body, a
+// name with a quote and a backslash (found through the system locations),
+// and a line joined from two. Each must name the innermost file and the
+// line as -l does, in its own syntax, and --map must read each back.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/fs.hpp"
+#include "driver/run.hpp"
+
+using namespace mekro;
+
+namespace {
+
+const char* const MAIN =
+    "#begindef TWO\n"
+    "  lda #1\n"
+    "  sta $d020\n"
+    "#enddef\n"
+    "\tfirst\n"
+    "#include \"inc/a.inc\"\n"
+    "TWO\n"
+    "#include <q\"b\\c.inc>\n"
+    "last \\\n"
+    " joined\n";
+
+struct Fixture {
+    MemoryFileSystem fs;
+    StringConsole console;
+    int run(const std::vector<std::string>& options) {
+        fs.files["main.asm"] = MAIN;
+        fs.files["inc/a.inc"] = "in_a\nTWO\n";
+        fs.files["sys/q\"b\\c.inc"] = "in_q\n";
+        fs.mtimes["inc/a.inc"] = 1700000000;
+        std::vector<std::string> args{"mekro", "-q"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back("main.asm");
+        mekro::Run preprocessor(fs, console, {"sys/%s"});
+        return preprocessor.main(args);
+    }
+};
+
+TEST(LineFormat, EachFormatNamesTheInnermostFileAndLine) {
+    struct Case {
+        const char* option;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"--line-format=mekro",
+         "\t.line 5,main.asm\nfirst\n"
+         "\t.line 1,inc/a.inc,main.asm\nin_a\n"
+         "\t.line 2,inc/a.inc,main.asm\nlda #1\n  sta $d020\n"
+         "\t.line 7,main.asm\nlda #1\n  sta $d020\n"
+         "\t.line 1,sys/q\"b\\c.inc,main.asm\nin_q\n"
+         "\t.line 10,main.asm\nlast  joined\n"},
+        {"--line-format=ca65",
+         ".dbg file, \"main.asm\", SIZE, 0\n.dbg line, \"main.asm\", 5\nfirst\n"
+         ".dbg file, \"inc/a.inc\", 9, 1700000000\n.dbg line, \"inc/a.inc\", 1\nin_a\n"
+         ".dbg line, \"inc/a.inc\", 2\nlda #1\n  sta $d020\n"
+         ".dbg line, \"main.asm\", 7\nlda #1\n  sta $d020\n"
+         ".dbg file, \"sys/q_b\\c.inc\", 5, 0\n.dbg line, \"sys/q_b\\c.inc\", 1\nin_q\n"
+         ".dbg line, \"main.asm\", 10\nlast  joined\n"},
+        {"--line-format=cpp",
+         "# 5 \"main.asm\"\nfirst\n"
+         "# 1 \"inc/a.inc\"\nin_a\n"
+         "# 2 \"inc/a.inc\"\nlda #1\n# 2 \"inc/a.inc\"\n  sta $d020\n"
+         "# 7 \"main.asm\"\nlda #1\n# 7 \"main.asm\"\n  sta $d020\n"
+         "# 1 \"sys/q\\\"b\\\\c.inc\"\nin_q\n"
+         "# 10 \"main.asm\"\nlast  joined\n"},
+        {"--line-format=comment",
+         "; line 5 \"main.asm\"\nfirst\n"
+         "; line 1 \"inc/a.inc\"\nin_a\n"
+         "; line 2 \"inc/a.inc\"\nlda #1\n  sta $d020\n"
+         "; line 7 \"main.asm\"\nlda #1\n  sta $d020\n"
+         "; line 1 \"sys/q\"b\\c.inc\"\nin_q\n"
+         "; line 10 \"main.asm\"\nlast  joined\n"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        ASSERT_EQ(f.run({c.option}), 0) << c.option << "\n" << f.console.text;
+        std::string want = c.out;
+        if (const auto at = want.find("SIZE"); at != std::string::npos) want.replace(at, 4, std::to_string(std::strlen(MAIN)));
+        EXPECT_EQ(f.fs.files["mekro.out"], want) << c.option;
+
+        // Every output line maps back to where -l says it came from.
+        Fixture m;
+        m.fs.files["prog.s"] = f.fs.files["mekro.out"];
+        std::string messages;
+        for (int n = 1; n <= 16; ++n) messages += "prog.s:" + std::to_string(n) + ": e\n";
+        m.fs.standard_input = messages;
+        mekro::Run mapper(m.fs, m.console);
+        ASSERT_EQ(mapper.main({"mekro", "--map=prog.s"}), 0);
+        const std::string& got = m.console.text;
+        EXPECT_NE(got.find("main.asm:5: e\ninc/a.inc:1: e\n"), std::string::npos) << c.option << "\n" << got;
+        EXPECT_NE(got.find("main.asm:7: e\nmain.asm:7: e\n"), std::string::npos) << c.option << "\n" << got;
+        EXPECT_NE(got.find("main.asm:10: e\n"), std::string::npos) << c.option << "\n" << got;
+    }
+}
+
+TEST(LineFormat, LAloneIsTheMekroFormatAndTheFormatImpliesL) {
+    Fixture a, b;
+    ASSERT_EQ(a.run({"-l"}), 0);
+    ASSERT_EQ(b.run({"--line-format=mekro"}), 0);
+    EXPECT_EQ(a.fs.files["mekro.out"], b.fs.files["mekro.out"]);
+}
+
+}  // namespace
