@@ -1,32 +1,78 @@
 #include "macro/table.hpp"
 
+#include <algorithm>
+
 namespace mekro {
+
+namespace {
+unsigned char first_byte(std::string_view name) { return name.empty() ? 0 : static_cast<unsigned char>(name[0]); }
+std::uint64_t length_bit(std::string_view name) { return std::uint64_t{1} << (name.size() & 63); }
+}  // namespace
 
 void MacroTable::index(std::size_t k) {
     const std::string& name = entries_[k].name;
-    if (search_def(name) != NO_MATCH) return;  // an earlier entry of the name stays first
-    const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
-    lengths_[first] |= std::uint64_t{1} << (name.size() & 63);
+    if (search_def(name) != NO_MATCH) {  // an earlier entry of the name stays first
+        slot_of_[k] = SLOTS;
+        ++hidden_;
+        return;
+    }
+    lengths_[first_byte(name)] |= length_bit(name);
     const std::uint32_t h = hash(name);
     std::size_t slot = h & (SLOTS - 1);
-    while (slots_[slot].index >= 0) slot = (slot + 1) & (SLOTS - 1);
+    while (slots_[slot].index >= 0) slot = next_slot(slot);
     slots_[slot] = Slot{h, static_cast<int>(k)};
+    slot_of_[k] = static_cast<std::uint16_t>(slot);
+}
+
+void MacroTable::erase_slot(std::size_t slot) {
+    std::size_t hole = slot;
+    for (std::size_t j = next_slot(hole); slots_[j].index >= 0; j = next_slot(j)) {
+        // The slot at j may fill the hole when its home lies at or before
+        // the hole, going round the table.
+        const std::size_t home = slots_[j].hash & (SLOTS - 1);
+        if (((j - home) & (SLOTS - 1)) >= ((j - hole) & (SLOTS - 1))) {
+            slots_[hole] = slots_[j];
+            slot_of_[static_cast<std::size_t>(slots_[hole].index)] = static_cast<std::uint16_t>(hole);
+            hole = j;
+        }
+    }
+    slots_[hole] = Slot{};
+}
+
+void MacroTable::drop_length(std::string_view name) {
+    const unsigned char first = first_byte(name);
+    for (const Macro& m : entries_)
+        if (first_byte(m.name) == first && (m.name.size() & 63) == (name.size() & 63)) return;
+    lengths_[first] &= ~length_bit(name);
 }
 
 void MacroTable::append(std::string name, std::string body, int parcount) {
     entries_.push_back(Macro{std::move(name), std::move(body), parcount});
+    slot_of_.push_back(SLOTS);
     index(entries_.size() - 1);
 }
 
 void MacroTable::remove(std::size_t k) {
+    const std::size_t slot = slot_of_[k];
+    if (slot != SLOTS)
+        erase_slot(slot);
+    else
+        --hidden_;
+    const std::string name = std::move(entries_[k].name);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(k));
-    reindex();
-}
-
-void MacroTable::reindex() {
-    slots_.assign(SLOTS, Slot{});
-    std::fill(std::begin(lengths_), std::end(lengths_), 0);
-    for (std::size_t k = 0; k < entries_.size(); ++k) index(k);
+    slot_of_.erase(slot_of_.begin() + static_cast<std::ptrdiff_t>(k));
+    for (std::size_t j = k; j < entries_.size(); ++j)
+        if (slot_of_[j] != SLOTS) --slots_[slot_of_[j]].index;
+    if (slot != SLOTS && hidden_ != 0) {
+        // The next entry of the same name, if any, is the first one now.
+        for (std::size_t j = k; j < entries_.size(); ++j) {
+            if (entries_[j].name != name) continue;
+            --hidden_;
+            index(j);
+            break;
+        }
+    }
+    drop_length(name);
 }
 
 }  // namespace mekro

@@ -38,7 +38,7 @@ public:
         const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
         if (!((lengths_[first] >> (name.size() & 63)) & 1)) return NO_MATCH;
         const std::uint32_t h = hash(name);
-        for (std::size_t slot = h & (SLOTS - 1);; slot = (slot + 1) & (SLOTS - 1)) {
+        for (std::size_t slot = h & (SLOTS - 1);; slot = next_slot(slot)) {
             const Slot& e = slots_[slot];
             if (e.index < 0) return NO_MATCH;
             if (e.hash == h) {
@@ -61,37 +61,60 @@ public:
     }
 
     void append(std::string name, std::string body, int parcount);
-    // Removes entry k; later entries move down one place.
+    // Removes entry k; later entries move down one place. The index is
+    // mended where it changes, not built anew.
     void remove(std::size_t k);
 
-private:
     // Open addressing over a table four times the largest count of names.
     static constexpr std::size_t SLOTS = 2048;
     static_assert(SLOTS >= 4 * MAX_DEFS && (SLOTS & (SLOTS - 1)) == 0);
+    // Every byte of the name, eight at a time (the last eight overlap the
+    // ones before when the length is no multiple of eight), and the length:
+    // names that differ anywhere spread over the slots. A name's home slot
+    // is hash(name) % SLOTS.
+    static std::uint32_t hash(std::string_view s) {
+        const std::size_t n = s.size();
+        std::uint64_t h = n * 0x9e3779b97f4a7c15ull;
+        if (n < 8) {
+            std::uint64_t w = 0;
+            if (n != 0) std::memcpy(&w, s.data(), n);
+            h = mix(h, w);
+        } else {
+            for (std::size_t i = 0; i + 8 < n; i += 8) h = mix(h, load8(s.data() + i));
+            h = mix(h, load8(s.data() + n - 8));
+        }
+        h *= 0xc4ceb9fe1a85ec53ull;
+        return static_cast<std::uint32_t>(h >> 32);
+    }
+
+private:
+    static std::uint64_t load8(const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    static std::uint64_t mix(std::uint64_t h, std::uint64_t w) {
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        return h ^ (h >> 32);
+    }
     struct Slot {
         std::uint32_t hash = 0;
         int index = -1;
     };
-    static std::uint32_t hash(std::string_view s) {
-        // The first and the last eight bytes (overlapping in a short name)
-        // and the length: a few steps whatever the length of the word.
-        std::uint64_t head = 0, tail = 0;
-        const std::size_t n = s.size();
-        if (n >= 8) {
-            std::memcpy(&head, s.data(), 8);
-            std::memcpy(&tail, s.data() + n - 8, 8);
-        } else {
-            std::memcpy(&head, s.data(), n);
-        }
-        std::uint64_t h = (head ^ (tail * 0x9e3779b97f4a7c15ull) ^ n) * 0xff51afd7ed558ccdull;
-        return static_cast<std::uint32_t>(h >> 32);
-    }
+    static std::size_t next_slot(std::size_t slot) { return (slot + 1) & (SLOTS - 1); }
     // Makes entry k findable unless an earlier entry has its name.
     void index(std::size_t k);
-    void reindex();
+    // Empties a slot, moving later slots of its run back so that every
+    // name stays reachable from its home slot.
+    void erase_slot(std::size_t slot);
+    // Clears the length bit of name unless another entry still needs it.
+    void drop_length(std::string_view name);
     std::vector<Macro> entries_;
     std::vector<Slot> slots_ = std::vector<Slot>(SLOTS);
     std::uint64_t lengths_[256] = {};  // bit (length % 64) per first byte
+    std::size_t hidden_ = 0;           // entries behind an earlier one of their name
+    // Per entry, its slot, or SLOTS when an earlier entry of its name hides it.
+    std::vector<std::uint16_t> slot_of_;
 };
 
 }  // namespace mekro
