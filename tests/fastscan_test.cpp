@@ -57,6 +57,21 @@ void expect_class_matches_table(const char* what) {
 
 }  // namespace
 
+TEST(FastScan, VectorCodeWhereTheMachineHasIt) {
+    // Where the compiler targets SSE2, the scans and the classifier test
+    // above must use it; without it both fall back to the byte loops,
+    // which give the same results much more slowly.
+#if defined(__SSE2__) || defined(_M_X64)
+#if defined(MEKRO_SSE2)
+    SUCCEED();
+#else
+    FAIL() << "the compiler targets SSE2, but the vector scans are left out";
+#endif
+#else
+    GTEST_SKIP() << "no SSE2 on this target";
+#endif
+}
+
 TEST(FastScan, TableHoldsTheByteRules) {
     // Counts per class, and the members of the small ones.
     const std::pair<ByteClass, int> sizes[] = {

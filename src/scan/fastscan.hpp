@@ -19,7 +19,7 @@
 
 // SSE2: GCC and clang say so with __SSE2__, MSVC with _M_X64 (every x86-64
 // machine has it) or _M_IX86_FP on 32-bit x86.
-#if defined(MEKRO_SSE2) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #define MEKRO_SSE2 1
 #include <emmintrin.h>
 #endif
