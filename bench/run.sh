@@ -10,6 +10,9 @@ usage() {
 usage: bench/run.sh [options]
 
   --mekro PATH     time this mekro binary (default: build it, Release, in --build)
+  --baseline PATH  also run this mekro binary, the one before a change, on
+                   every workload (the row "prior"), side by side with the
+                   other; its outputs must be byte for byte the same
   --build DIR      build folder (default: build-bench in the repository)
   --work DIR       folder for the inputs and outputs (default: <build>/bench-work)
   --plain MB       size of the plain workload (default 20)
@@ -18,7 +21,8 @@ usage: bench/run.sh [options]
   --names MB       size of the text of names300 and names1 (default 10)
   --lines MB       size of lines498 and lines63 (default 20)
   --project MB     size of the project workload, all its files (default 2)
-  --mem MB,MB      sizes of the two plain inputs of the memory check (default 5,80)
+  --mem MB,MB...   sizes of the plain inputs of the memory check (default 5,80):
+                   mekro's peak memory on each; the first and last are compared
   --no-mem         leave out the memory check
   --runs N         timed runs of each tool (default 7); the table shows the median
   --seed N         seed of the generator (default 1)
@@ -31,15 +35,17 @@ usage: bench/run.sh [options]
   --no-install     never try to install a missing tool
   --callgrind      instead of timing: count mekro's instructions on every
                    workload with valgrind's callgrind, on inputs of 2 MB each
-                   (--plain etc. still set the sizes)
+                   (--plain etc. still set the sizes); with --baseline, the
+                   counts of both binaries and their ratio
   --markdown       also print the table (and the targets) in Markdown
   --smoke          a quick check that everything works: tiny inputs, one run,
                    mekro, cat, floor and sed only, nothing installed
   -h, --help       this text
 
 Exit status: 0 when every output is non-empty and equal to the expected one
-after normalisation, 1 when a check failed, 2 for a usage error. The times
-never decide the exit status.
+after normalisation (and, with --baseline, byte for byte the same as the
+baseline's), 1 when a check failed, 2 for a usage error. The times never
+decide the exit status.
 EOF
 }
 
@@ -49,6 +55,7 @@ gen="$here/gen.py"
 python=${PYTHON:-python3}
 
 mekro=
+baseline=
 build="$root/build-bench"
 work=
 all_workloads="plain macros labels names300 names1 lines498 lines63 project"
@@ -71,13 +78,14 @@ while [ $# -gt 0 ]; do
     opt=$1
     shift
     case $opt in
-        --mekro|--build|--work|--plain|--macros|--labels|--names|--lines|--project|--mem|--runs|--seed|--tools|--workloads|--cpu)
+        --mekro|--baseline|--build|--work|--plain|--macros|--labels|--names|--lines|--project|--mem|--runs|--seed|--tools|--workloads|--cpu)
             [ $# -gt 0 ] || { echo "run.sh: $opt needs a value" >&2; exit 2; }
             val=$1
             shift ;;
     esac
     case $opt in
         --mekro) mekro=$val ;;
+        --baseline) baseline=$val ;;
         --build) build=$val ;;
         --work) work=$val ;;
         --plain|--macros|--labels|--names|--lines|--project) size[${opt#--}]=$val size_given[${opt#--}]=1 ;;
@@ -180,6 +188,10 @@ if [ -z "$mekro" ]; then
 fi
 [ -x "$mekro" ] || { say "run.sh: no mekro binary at $mekro"; exit 2; }
 mekro=$(cd "$(dirname "$mekro")" && pwd)/$(basename "$mekro")
+if [ -n "$baseline" ]; then
+    [ -x "$baseline" ] || { say "run.sh: no baseline binary at $baseline"; exit 2; }
+    baseline=$(cd "$(dirname "$baseline")" && pwd)/$(basename "$baseline")
+fi
 
 # ---------------------------------------------------------------- pinning
 
@@ -244,10 +256,7 @@ for w in $workloads; do
     generate "$in/$w" --seed "$seed" --workloads "$w" --expected "$(size_of "$w")"
 done
 if [ "$do_mem" = 1 ]; then
-    mem_small=${mem_sizes%%,*}
-    mem_large=${mem_sizes##*,}
-    generate "$work/mem-small" --seed "$seed" --workloads plain "$mem_small"
-    generate "$work/mem-large" --seed "$seed" --workloads plain "$mem_large"
+    for m in ${mem_sizes//,/ }; do generate "$work/mem-$m" --seed "$seed" --workloads plain "$m"; done
 fi
 t1=$(now)
 gen_seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
@@ -272,23 +281,42 @@ setup() {
     result="$out/$w.$tool"
     cmd_out=$result
     dir=.
+    case $tool in mekro|prior) setup_mekro "$tool" "$w"; return ;; esac
     if [ "$w" = project ]; then
         dir="$in/project/project/$tool"
         case $tool in
-            mekro) cmd=("$mekro" -q -o "$result" main.asm); cmd_out="$result.stdout" ;;
             cpp) cmd=(cpp -P -I. main.S) ;;
             m4) cmd=(m4 -P main.m4) ;;
         esac
         return
     fi
     case $tool in
-        mekro) cmd=("$mekro" -q -o "$result" "$src"); cmd_out="$result.stdout" ;;
         cat) cmd=(cat "$src") ;;
         floor) cmd=("$floor" "$src" "$result"); cmd_out="$result.stdout" ;;
         sed) cmd=(sed -e 's/;.*//' -e 's/^[ \t]*//' -e '/^$/d' "$src") ;;
         cpp) cmd=(cpp -P "$in/$w/$w.S") ;;
         m4) cmd=(m4 -P "$in/$w/$w.m4") ;;
     esac
+}
+
+# The part of setup for mekro and for the baseline (the row prior). Under
+# callgrind both run from the workload's folder on names relative to it,
+# each of the same length for both binaries, in an empty environment: the
+# counts then depend neither on where the work folder is nor on the
+# caller's environment, and the two binaries are counted alike.
+setup_mekro() { # tool workload
+    local tool=$1 w=$2
+    local bin=$mekro src=$in/$w/$w.asm up=../..
+    [ "$tool" = prior ] && bin=$baseline
+    cmd_out="$result.stdout"
+    dir="$in/$w"
+    if [ "$w" = project ]; then dir="$in/project/project/mekro" src=main.asm up=../../../..; fi
+    if [ "$callgrind" = 1 ]; then
+        [ "$w" = project ] || src=$w.asm
+        cmd=("$up/bin/$tool/mekro" -q -o "$up/out/$w.$tool" "$src")
+    else
+        cmd=("$bin" -q -o "$result" "$src")
+    fi
 }
 
 # Runs the command of setup in its folder.
@@ -302,22 +330,24 @@ declare -A tools_of=([plain]="cat floor mekro sed" [macros]="cat mekro cpp m4" [
     [names300]="cat mekro" [names1]="cat mekro" [lines498]="cat floor mekro" [lines63]="cat floor mekro"
     [project]="mekro cpp m4")
 [ "$callgrind" = 1 ] && for w in $all_workloads; do tools_of[$w]=mekro; done
+[ -n "$baseline" ] && for w in $all_workloads; do tools_of[$w]=${tools_of[$w]/mekro/mekro prior}; done
 
 rows=()
 for w in $workloads; do
     for t in ${tools_of[$w]}; do
-        if [ "$t" = mekro ]; then want mekro || continue
+        if [ "$t" = mekro ] || [ "$t" = prior ]; then want mekro || continue
         elif ! have_tool "$t"; then continue; fi
         rows+=("$w:$t")
     done
 done
 
-declare -A times rss check instr
+declare -A times rss check instr status
 failed=0
 
 # Sets check[$row] from the output of the run that setup described.
 check_output() { # row rc
     local row=$1 rc=$2 w=${1%%:*} t=${1#*:}
+    status[$row]=$rc
     if [ "$rc" != 0 ]; then
         check[$row]="FAIL(exit $rc)"
     elif [ ! -s "$result" ]; then
@@ -343,13 +373,19 @@ if [ "$callgrind" = 1 ]; then
     # ("Collected") is the figure.
     command -v valgrind >/dev/null 2>&1 || install_pkg valgrind >/dev/null
     command -v valgrind >/dev/null 2>&1 || { say "run.sh: --callgrind needs valgrind (Debian package valgrind)"; exit 2; }
+    valgrind=$(command -v valgrind)
+    # The binaries are counted as copies under names of the same length.
+    mkdir -p "$work/bin/mekro" "$work/bin/prior"
+    cp "$mekro" "$work/bin/mekro/mekro" || exit 2
+    [ -z "$baseline" ] || cp "$baseline" "$work/bin/prior/mekro" || exit 2
     for row in "${rows[@]}"; do
         w=${row%%:*} t=${row#*:}
         setup "$t" "$w"
         rm -f "$result"
-        run_cmd valgrind --tool=callgrind --callgrind-out-file=/dev/null 2>"$result.callgrind"
+        run_cmd env -i "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null 2>"$result.callgrind"
         rc=$?
         instr[$row]=$(awk '/Collected :/ { print $NF }' "$result.callgrind")
+        grep -v '^==[0-9]*==' "$result.callgrind" >"$result.messages"
         check_output "$row" "$rc"
     done
 else
@@ -372,6 +408,7 @@ else
             rc=$?
             rss[$row]=-
         fi
+        cp "$result.stderr" "$result.messages"
         check_output "$row" "$rc"
     done
 
@@ -390,10 +427,33 @@ else
     done
 fi
 
+# With a baseline, same[w] tells whether mekro's output, messages and exit
+# status on workload w are byte for byte the baseline's: "identical", or
+# what differs. A difference is a failed check.
+declare -A same
+for w in $workloads; do
+    if [ -z "${check[$w:prior]:-}" ] || [ -z "${check[$w:mekro]:-}" ]; then continue; fi
+    what=
+    cmp -s "$out/$w.mekro" "$out/$w.prior" || what=output
+    cmp -s "$out/$w.mekro.messages" "$out/$w.prior.messages" || what="${what:+$what, }messages"
+    [ "${status[$w:mekro]}" = "${status[$w:prior]}" ] || what="${what:+$what, }exit status"
+    same[$w]=${what:-identical}
+    [ -z "$what" ] || failed=1
+done
+
 # shellcheck disable=SC2086 # the times are one word each
 median() { printf '%s\n' $1 | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # ---------------------------------------------------------------- report
+
+# A whole number with commas between groups of three digits; "-" for none.
+commas() {
+    awk -v s="$1" 'BEGIN {
+        if (s == "") { print "-"; exit }
+        t = ""
+        while (length(s) > 3) { t = "," substr(s, length(s) - 2) t; s = substr(s, 1, length(s) - 3) }
+        print s t }'
+}
 
 md=()   # the Markdown table, printed at the end with --markdown
 say "mekro benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $ncpus CPUs, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
@@ -406,20 +466,31 @@ if [ -n "$pinned" ]; then say "pinned to processor $pinned"; else say "not pinne
 if [ "$callgrind" = 1 ]; then
     say "inputs: $in (made or checked in $gen_seconds s); instructions counted by $(valgrind --version) --tool=callgrind"
     say ""
-    printf '%-9s %10s %15s %8s  %s\n' workload bytes instructions 'per byte' check
-    md+=("| workload | bytes | instructions | per byte |" "|---|---:|---:|---:|")
-    for row in "${rows[@]}"; do
-        w=${row%%:*}
+    if [ -n "$baseline" ]; then
+        say "prior: $baseline (the baseline); after / prior: the instructions of mekro over the baseline's"
+        say ""
+        printf '%-9s %10s %15s %15s %8s %8s  %s\n' workload bytes 'prior' 'mekro' 'after / prior' 'per byte' 'check, baseline'
+        md+=("| workload | bytes | instructions, prior | instructions, mekro | after / prior | per byte |"
+            "|---|---:|---:|---:|---:|---:|")
+    else
+        say ""
+        printf '%-9s %10s %15s %8s  %s\n' workload bytes instructions 'per byte' check
+        md+=("| workload | bytes | instructions | per byte |" "|---|---:|---:|---:|")
+    fi
+    for w in $workloads; do
+        [ -n "${check[$w:mekro]:-}" ] || continue
         bytes=$(input_bytes "$w")
-        n=${instr[$row]:-}
-        line=$(awk -v w="$w" -v b="$bytes" -v n="$n" -v c="${check[$row]}" 'BEGIN {
-            per = (n != "" && b > 0) ? sprintf("%.2f", n / b) : "-"
-            s = n; t = ""
-            while (length(s) > 3) { t = "," substr(s, length(s) - 2) t; s = substr(s, 1, length(s) - 3) }
-            printf "%s %s %s %s %s", w, b, (n == "") ? "-" : s t, per, c }')
-        read -r w bytes n per c <<<"$line"
-        printf '%-9s %10s %15s %8s  %s\n' "$w" "$bytes" "$n" "$per" "$c"
-        md+=("| $w | $bytes | $n | $per |")
+        n=${instr[$w:mekro]:-} p=${instr[$w:prior]:-}
+        per=$(awk -v n="$n" -v b="$bytes" 'BEGIN { print (n != "" && b > 0) ? sprintf("%.2f", n / b) : "-" }')
+        if [ -n "$baseline" ]; then
+            r=$(awk -v n="$n" -v p="$p" 'BEGIN { print (n != "" && p > 0) ? sprintf("%.3f", n / p) : "-" }')
+            printf '%-9s %10s %15s %15s %13s %8s  %s\n' "$w" "$bytes" "$(commas "$p")" "$(commas "$n")" "$r" "$per" \
+                "${check[$w:mekro]}, ${same[$w]:-not compared}"
+            md+=("| $w | $bytes | $(commas "$p") | $(commas "$n") | $r | $per |")
+        else
+            printf '%-9s %10s %15s %8s  %s\n' "$w" "$bytes" "$(commas "$n")" "$per" "${check[$w:mekro]}"
+            md+=("| $w | $bytes | $(commas "$n") | $per |")
+        fi
     done
 else
     say "inputs: $in (made or checked in $gen_seconds s), median of $runs timed run(s) after one untimed run"
@@ -479,40 +550,81 @@ for row in "${rows[@]}"; do
     esac
 done
 
+if [ -n "$baseline" ]; then
+    alike=
+    for w in $workloads; do
+        case ${same[$w]:-} in
+            '') ;;
+            identical) alike="$alike $w" ;;
+            *)
+                say ""
+                say "$w: mekro and the baseline differ: ${same[$w]}"
+                [ "${status[$w:mekro]}" = "${status[$w:prior]}" ] ||
+                    say "  exit status: mekro ${status[$w:mekro]}, the baseline ${status[$w:prior]}"
+                cmp "$out/$w.prior" "$out/$w.mekro" 2>&1 | head -1 | sed 's/^/  /'
+                diff "$out/$w.prior.messages" "$out/$w.mekro.messages" | head -6 | sed 's/^/  /' ;;
+        esac
+    done
+    say ""
+    say "baseline: output, messages and exit status byte for byte the same as mekro's on:${alike:- none}"
+fi
+
+# Peak memory of mekro (and of the baseline) on plain input of each size
+# of --mem; mem_line is the growth from the first size to the last.
 mem_line=
-declare -A mem_rss
 if [ "$do_mem" = 1 ] && want mekro; then
     if [ -n "$timebin" ]; then
-        for s in small large; do
-            "$timebin" -v -o "$out/mem-$s.time" "$mekro" -q -o "$out/mem-$s.mekro" "$work/mem-$s/plain.asm" \
-                >"$out/mem-$s.stdout" 2>&1 || { say "memory check: mekro failed on $work/mem-$s/plain.asm"; failed=1; }
-            mem_rss[$s]=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$out/mem-$s.time")
-            [ -s "$out/mem-$s.mekro" ] || { say "memory check: empty output for $work/mem-$s/plain.asm"; failed=1; }
-            rm -f "$out/mem-$s.mekro"
-        done
         say ""
-        say "memory: mekro peak RSS on plain input of $mem_small MB: ${mem_rss[small]} KB, of $mem_large MB: ${mem_rss[large]} KB" \
-            "(difference $((mem_rss[large] - mem_rss[small])) KB)"
-        mem_line=$((mem_rss[large] - mem_rss[small]))
+        mem_bins=mekro
+        [ -n "$baseline" ] && mem_bins="mekro prior"
+        for t in $mem_bins; do
+            bin=$mekro
+            [ "$t" = prior ] && bin=$baseline
+            first='' last='' line=
+            for m in ${mem_sizes//,/ }; do
+                f="$out/mem-$m.$t"
+                "$timebin" -v -o "$f.time" "$bin" -q -o "$f" "$work/mem-$m/plain.asm" >"$f.stdout" 2>&1 ||
+                    { say "memory check: $t failed on $work/mem-$m/plain.asm"; failed=1; }
+                [ -s "$f" ] || { say "memory check: $t wrote nothing for $work/mem-$m/plain.asm"; failed=1; }
+                rm -f "$f"
+                kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$f.time")
+                first=${first:-$kb} last=$kb line="$line, $m MB: $kb KB"
+            done
+            say "memory: $t peak RSS on plain input of ${line#, } (growth $((last - first)) KB)"
+            [ "$t" = mekro ] && mem_line=$((last - first))
+        done
     else
         say "memory: not measured (no /usr/bin/time)"
     fi
 fi
 
-# A target line: "name", "what", the measured ratio (empty: not measured),
-# the comparison (le or ge) and the bound. Printed, and kept for Markdown.
+# A target line: "name", "what", the measured ratio as "median min max"
+# (empty: not measured), the comparison (le or ge) and the bound. Printed,
+# and kept for Markdown.
 target() { # name what ratio le|ge bound
     local line
     line=$(awk -v n="$1" -v what="$2" -v r="$3" -v op="$4" -v b="$5" 'BEGIN {
-        if (r == "") { printf "  %-8s %-36s %7s  not measured", n, what, "-"; exit }
-        ok = (op == "le") ? (r <= b) : (r >= b)
-        printf "  %-8s %-36s %7.2f  %s", n, what, r, ok ? "met" : "NOT met" }')
+        if (r == "") { printf "  %-8s %-36s %7s  %-13s  not measured", n, what, "-", ""; exit }
+        split(r, v, " ")
+        ok = (op == "le") ? (v[1] <= b) : (v[1] >= b)
+        printf "  %-8s %-36s %7.2f  %-13s  %s", n, what, v[1], sprintf("%.2f-%.2f", v[2], v[3]), ok ? "met" : "NOT met" }')
     say "$line"
-    md+=("| $1 | $2 | $(awk -v r="$3" 'BEGIN { if (r == "") print "-"; else printf "%.2f", r }') | ${line##*  } |")
+    md+=("$(awk -v n="$1" -v what="$2" -v r="$3" -v verdict="${line##*  }" 'BEGIN {
+        split(r, v, " ")
+        printf "| %s | %s | %s | %s | %s |", n, what, (r == "") ? "-" : sprintf("%.2f", v[1]),
+            (r == "") ? "-" : sprintf("%.2f-%.2f", v[2], v[3]), verdict }')")
 }
 
-# The ratio a / b of two medians, or nothing when one is missing.
-ratio() { awk -v a="${med[$1]:-}" -v b="${med[$2]:-}" 'BEGIN { if (a != "" && b != "" && b > 0) printf "%.6f", a / b }'; }
+# The ratios a / b of the runs of rows a and b in the same round, as their
+# median, least and greatest; nothing when a row is missing. The rows of a
+# round run one after the other, so a pair shares the machine's mood.
+ratio() { # row-a row-b
+    [ -n "${times[$1]:-}" ] && [ -n "${times[$2]:-}" ] || return 0
+    # shellcheck disable=SC2086 # the times are one word each
+    paste -d' ' <(printf '%s\n' ${times[$1]}) <(printf '%s\n' ${times[$2]}) |
+        awk '$2 > 0 { print $1 / $2 }' | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR) printf "%.6f %.6f %.6f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[1], v[NR] }'
+}
 
 # The targets of the speed work, for the reader; they never change the exit status.
 say ""
@@ -539,8 +651,8 @@ elif [ "$callgrind" = 0 ]; then
         awk -v d="$mem_line" 'BEGIN { printf "  memory  large - small <= 4096 KB:  %8d KB  %s\n", d, (d <= 4096) ? "met" : "NOT met" }'
     fi
     say ""
-    say "targets of the one-pass work (ratios of medians):"
-    md+=("" "| workload | ratio | measured | |" "|---|---|---:|---|")
+    say "targets of the one-pass work (median of the $runs paired ratios, least-greatest):"
+    md+=("" "| workload | ratio | measured | range | |" "|---|---|---:|---:|---|")
     target plain "mekro / floor <= 1.05" "$(ratio plain:mekro plain:floor)" le 1.05
     target macros "m4 / mekro >= 12" "$(ratio macros:m4 macros:mekro)" ge 12
     target labels "m4 / mekro >= 15" "$(ratio labels:m4 labels:mekro)" ge 15
@@ -548,6 +660,18 @@ elif [ "$callgrind" = 0 ]; then
     target lines "lines498 / lines63 (mekro) <= 1.2" "$(ratio lines498:mekro lines63:mekro)" le 1.2
     target project "cpp / mekro >= 4" "$(ratio project:cpp project:mekro)" ge 4
     target project "m4 / mekro >= 5" "$(ratio project:m4 project:mekro)" ge 5
+    if [ -n "$baseline" ]; then
+        say ""
+        say "before and after: the baseline's time over mekro's (median of the $runs paired ratios, least-greatest):"
+        md+=("" "| workload | baseline / mekro | range |" "|---|---:|---:|")
+        for w in $workloads; do
+            r=$(ratio "$w:prior" "$w:mekro")
+            [ -n "$r" ] || continue
+            read -r rm rlo rhi <<<"$r"
+            printf '  %-9s %7.2f  %.2f-%.2f\n' "$w" "$rm" "$rlo" "$rhi"
+            md+=("$(printf '| %s | %.2f | %.2f-%.2f |' "$w" "$rm" "$rlo" "$rhi")")
+        done
+    fi
 fi
 
 if [ "$markdown" = 1 ]; then
