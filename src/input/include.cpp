@@ -1,5 +1,7 @@
 #include "input/include.hpp"
 
+#include <algorithm>
+
 #include "scan/scan.hpp"
 
 namespace mekro {
@@ -9,12 +11,30 @@ std::vector<std::string> default_system_includes() {
             "/usr/local/include/tarvo/%s", "/usr/include/%s",       "/usr/local/include/%s"};
 }
 
+namespace {
+
+// The location of the names in a folder (not empty): a slash goes between
+// the folder and the name unless the folder's name ends in one.
+std::string folder_location(std::string_view dir) {
+    const char last = dir.back();
+    return std::string(dir) + (last == '/' || last == '\\' ? "%s" : "/%s");
+}
+
+}  // namespace
+
+std::vector<std::string> listed_includes(std::string_view folders) {
+    std::vector<std::string> locations;
+    while (!folders.empty()) {
+        const std::size_t end = std::min(folders.find(';'), folders.size());
+        if (end > 0) locations.push_back(folder_location(folders.substr(0, end)));
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return locations;
+}
+
 void Includer::search_first(const std::vector<std::string>& dirs) {
     std::vector<std::string> first;
-    for (const std::string& dir : dirs) {
-        const char last = dir.back();
-        first.push_back(dir + (last == '/' || last == '\\' ? "%s" : "/%s"));
-    }
+    for (const std::string& dir : dirs) first.push_back(folder_location(dir));
     system_includes_.insert(system_includes_.begin(), first.begin(), first.end());
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/error.hpp"
@@ -17,6 +18,11 @@ namespace mekro {
 
 // Where <name> is looked for, in order; "%s" stands for the name.
 std::vector<std::string> default_system_includes();
+
+// The locations of the folders of a list with ';' between them (as
+// MEKRO_INCLUDE holds them on Windows), in order; an empty item names no
+// folder.
+std::vector<std::string> listed_includes(std::string_view folders);
 
 class Includer {
 public:

@@ -1,0 +1,28 @@
+// The folders of a list such as MEKRO_INCLUDE's as locations for
+// #include <name>: where one item ends, and how a name is put after it.
+#include "input/include.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace mekro;
+
+TEST(ListedIncludes, ItemsInOrderEmptyOnesLeftOut) {
+    const struct {
+        const char* list;
+        std::vector<std::string> locations;
+    } cases[] = {
+        {"", {}},
+        {";", {}},
+        {"inc", {"inc/%s"}},
+        {";a;;b;", {"a/%s", "b/%s"}},
+        // A folder's name ending in either slash takes the name as it is.
+        {"C:\\asm\\inc;D:/lib/;inc\\", {"C:\\asm\\inc/%s", "D:/lib/%s", "inc\\%s"}},
+        // Blanks belong to the names; a "%s" in one is no place for the name.
+        {" a ; b", {" a /%s", " b/%s"}},
+        {"p%sq;%", {"p%sq/%s", "%/%s"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listed_includes(c.list), c.locations) << '"' << c.list << '"';
+}
