@@ -1,7 +1,6 @@
 #include "base/error.hpp"
 
 #include "base/decimal.hpp"
-#include "scan/scan.hpp"
 
 namespace mekro {
 
@@ -56,12 +55,6 @@ void Reporter::warning(std::string_view message, long line) {
 void Reporter::fatal(std::string_view message) {
     error(message);
     throw Fatal{STATUS_FAIL};
-}
-
-void Reporter::check_trailing(std::string_view line, std::size_t pos) {
-    pos = nextchar(line, pos);
-    char c = at(line, pos);
-    if (c != '\0' && c != ';') error("syntax");
 }
 
 }  // namespace mekro

@@ -29,10 +29,6 @@ public:
     // Printed as it stands: no position, not counted.
     void say(std::string_view text) { out_.write(text); }
 
-    // After a directive's operands only the end of the line or a ";" remark
-    // may follow; anything else is a "syntax" report.
-    void check_trailing(std::string_view line, std::size_t pos);
-
     long errors() const { return errors_; }
 
 private:

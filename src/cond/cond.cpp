@@ -15,13 +15,13 @@ void Conditionals::open(bool cond) {
 
 void Conditionals::do_if(std::string_view line, std::size_t pos) {
     int p = expr_.get_expr(line, pos);
-    rep_.check_trailing(line, pos);
+    if (!ends_operands(line, pos)) rep_.error("syntax");
     open(p != 0);
 }
 
 void Conditionals::do_ifndef(std::string_view line, std::size_t pos) {
     int p = expr_.get_term(line, pos);
-    rep_.check_trailing(line, pos);
+    if (!ends_operands(line, pos)) rep_.error("syntax");
     open(p == 0);
 }
 
@@ -32,7 +32,7 @@ void Conditionals::do_elif(std::string_view line, std::size_t pos) {
         return;
     }
     int p = expr_.get_expr(line, pos);
-    rep_.check_trailing(line, pos);
+    if (!ends_operands(line, pos)) rep_.error("syntax");
     bool take = if_flag[d] == 0 && p != 0;
     if (!take && disable == 0) disable = d;
     if (take && disable == d) disable = 0;
@@ -40,7 +40,7 @@ void Conditionals::do_elif(std::string_view line, std::size_t pos) {
 }
 
 void Conditionals::do_else(std::string_view line, std::size_t pos) {
-    rep_.check_trailing(line, pos);
+    if (!ends_operands(line, pos)) rep_.error("syntax");
     int d = depth;
     if (d == 0 || if_flag[d] == NO_BLOCK) {
         rep_.error("else without if");
@@ -55,7 +55,7 @@ void Conditionals::do_else(std::string_view line, std::size_t pos) {
 }
 
 void Conditionals::do_endif(std::string_view line, std::size_t pos) {
-    rep_.check_trailing(line, pos);
+    if (!ends_operands(line, pos)) rep_.error("syntax");
     int d = depth;
     if (disable == d) disable = 0;
     if (d == 0) {

@@ -90,7 +90,7 @@ void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
     if (!begindef) {
         encode_body(std::string_view(line).substr(q), mpar_, body);
     } else {
-        rep_.check_trailing(line, q);
+        if (!ends_operands(line, q)) rep_.error("syntax");
         read_body(body);
     }
     body.shrink_to_fit();
@@ -101,7 +101,7 @@ void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
 bool Definitions::body_directive(std::string_view l, std::size_t hash) {
     std::size_t k = match(l, nextchar(l, hash + 1), "enddef");
     if (k != NO_MATCH) {
-        rep_.check_trailing(l, k);
+        if (!ends_operands(l, k)) rep_.error("syntax");
         return true;
     }
     rep_.error("#directive in macro-definition");
@@ -151,12 +151,9 @@ void Definitions::undef(std::string& line, std::size_t pos) {
         return;
     }
     std::size_t e = word_end(line, q);
-    if (e < line.size()) {
-        std::size_t t = nextchar(line, e);
-        if (at(line, t) != '\0' && at(line, t) != ';') {
-            rep_.error("syntax");
-            return;
-        }
+    if (!ends_operands(line, e)) {
+        rep_.error("syntax");
+        return;
     }
     std::size_t k = table_.search_def(std::string_view(line).substr(q, e - q));
     if (k != NO_MATCH) table_.remove(k);

@@ -28,6 +28,13 @@ inline std::size_t nextchar(std::string_view s, std::size_t pos) {
 // Byte at pos, or NUL at and past the end of the text.
 inline char at(std::string_view s, std::size_t pos) { return pos < s.size() ? s[pos] : '\0'; }
 
+// True when nothing but blanks and then the end of the text or a ";" remark
+// follows pos: what may stand after the operands of a directive.
+inline bool ends_operands(std::string_view s, std::size_t pos) {
+    const char c = at(s, nextchar(s, pos));
+    return c == '\0' || c == ';';
+}
+
 // The position after pattern when pattern stands at pos and a separator
 // follows it; NO_MATCH otherwise. Never reads past the end of s.
 inline std::size_t match(std::string_view s, std::size_t pos, std::string_view pattern) {
