@@ -184,7 +184,7 @@ TEST(Reader, AfterTheEndEveryCallReturnsMinusOneAndCounts) {
     EXPECT_EQ(rig.reader.readline(buf), -1);
     EXPECT_EQ(buf, "kept");
     EXPECT_EQ(rig.pos.line, 2);
-    EXPECT_EQ(rig.pos.sf_count(), 0u);
+    EXPECT_TRUE(rig.pos.chain().empty());
     for (long k = 3; k < 6; ++k) {
         EXPECT_EQ(rig.reader.readline(buf), -1);
         EXPECT_EQ(rig.pos.line, k);

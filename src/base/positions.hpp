@@ -1,5 +1,5 @@
 // Where the input stands: the stack of open source files with their line
-// numbers, and the stack of source names that yields the pedigree.
+// numbers, and the chain of source names that line marks and reports name.
 #pragma once
 
 #include <string>
@@ -30,20 +30,15 @@ public:
 
     void pushSourceFile(const std::string& name);
     void popSourceFile();
-    // ",inner,...,main"; rebuilt only when the stack has changed.
-    const std::string& getSourceFile();
-    std::size_t sf_count() const { return sf_name_.size(); }
     // The names of the source-name stack, the main file first.
-    const std::vector<std::string>& chain() const { return sf_name_; }
+    const std::vector<std::string>& chain() const { return chain_; }
     // The same number for stacks of the same names, another one for other
     // names; 0 for the empty stack.
     unsigned chain_id() const { return chain_id_; }
 
 private:
     void chain_changed();
-    std::vector<std::string> sf_name_;
-    std::string sourcePedigree_;
-    bool dirty_ = true;
+    std::vector<std::string> chain_;
     unsigned chain_id_ = 0;
     std::unordered_map<std::string, unsigned> chain_ids_{{std::string(), 0}};
 };
