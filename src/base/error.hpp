@@ -17,6 +17,9 @@ struct Fatal {
 
 inline constexpr int STATUS_FAIL = 255;
 
+// Where a report made before the input file is open is placed, at line 0.
+inline constexpr std::string_view COMMAND_LINE = "<command line>";
+
 class Reporter {
 public:
     Reporter(Positions& pos, Console& out) : pos_(pos), out_(out) {}
@@ -24,6 +27,8 @@ public:
     void error(std::string_view message);
     // error(message) and the end of the run.
     [[noreturn]] void fatal(std::string_view message);
+    // error("out of memory"), made without allocating anything.
+    void out_of_memory();
     // "file:line: warning: message" in the current file; not counted.
     void warning(std::string_view message, long line);
     // Printed as it stands: no position, not counted.
@@ -32,6 +37,10 @@ public:
     long errors() const { return errors_; }
 
 private:
+    // Hands the report to put in pieces.
+    template <class Put>
+    void compose(Put put, std::string_view message);
+
     Positions& pos_;
     Console& out_;
     long errors_ = 0;

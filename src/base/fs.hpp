@@ -103,17 +103,18 @@ public:
 
 // Output written into the console, for an output file that is the file
 // standard output writes to: messages and output bytes then follow each other
-// in the order they were made. Fails once the console has failed.
+// in the order they were made. A failed write is the console's to tell
+// (Console::failed), so writing it never fails.
 class ConsoleOutput : public OutputFile {
 public:
     ConsoleOutput(Console& console, FileId id) : console_(console), id_(id) {}
     bool write(const char* data, std::size_t n) override {
         console_.write(std::string_view(data, n));
-        return !console_.failed();
+        return true;
     }
     bool commit() override {
         console_.flush();
-        return !console_.failed();
+        return true;
     }
     void discard() override {}
     FileId id() const override { return id_; }
@@ -205,6 +206,12 @@ public:
     std::string standard_input;
     // The name of the file standard output writes to, when it is one.
     std::string stdout_name;
+    // The most bytes an output takes; a write past it fails, as on a full
+    // disk.
+    std::size_t output_limit = static_cast<std::size_t>(-1);
+    // Room made for an output when it is opened, so that writing it
+    // allocates nothing up to that size.
+    std::size_t output_reserve = 0;
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
     std::unique_ptr<OutputFile> replace(const std::string& name) override;

@@ -28,13 +28,20 @@ private:
     std::size_t max_read_;
 };
 
+// Appends to a string while the limit allows.
+bool append_within(std::string& to, const char* data, std::size_t n, std::size_t limit) {
+    if (n > limit || to.size() > limit - n) return false;
+    to.append(data, n);
+    return true;
+}
+
 class MemoryOutput : public OutputFile {
 public:
-    MemoryOutput(std::string& target, FileId id) : target_(target), id_(id) {}
-    bool write(const char* data, std::size_t n) override {
-        target_.append(data, n);
-        return true;
+    MemoryOutput(std::string& target, FileId id, std::size_t limit, std::size_t reserve)
+        : target_(target), id_(id), limit_(limit) {
+        target_.reserve(reserve);
     }
+    bool write(const char* data, std::size_t n) override { return append_within(target_, data, n, limit_); }
     bool commit() override { return true; }
     void discard() override {}
     FileId id() const override { return id_; }
@@ -43,19 +50,29 @@ public:
 private:
     std::string& target_;
     FileId id_;
+    std::size_t limit_;
 };
 
-// Held apart until commit() puts it under its name.
+// Held apart until commit() puts it under its name. Its place among the
+// files is made beforehand, so that putting it there allocates nothing.
 class MemoryReplacement : public OutputFile {
 public:
-    MemoryReplacement(std::map<std::string, std::string>& files, std::string name, FileId id)
-        : files_(files), name_(std::move(name)), id_(id) {}
+    using Files = std::map<std::string, std::string>;
+    MemoryReplacement(Files& files, const std::string& name, FileId id, std::size_t limit, std::size_t reserve)
+        : files_(files), node_(Files{{name, std::string()}}.extract(name)), id_(id), limit_(limit) {
+        node_.mapped().reserve(reserve);
+    }
     bool write(const char* data, std::size_t n) override {
-        data_.append(data, n);
-        return true;
+        if (!append_within(node_.mapped(), data, n, limit_)) failed_ = true;
+        return !failed_;
     }
     bool commit() override {
-        files_[name_] = std::move(data_);
+        if (failed_) return false;
+        auto it = files_.find(node_.key());
+        if (it != files_.end())
+            it->second = std::move(node_.mapped());
+        else
+            files_.insert(std::move(node_));
         return true;
     }
     void discard() override {}
@@ -63,10 +80,11 @@ public:
     bool in_place() const override { return false; }
 
 private:
-    std::map<std::string, std::string>& files_;
-    std::string name_;
-    std::string data_;
+    Files& files_;
+    Files::node_type node_;
     FileId id_;
+    std::size_t limit_;
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -86,13 +104,13 @@ std::unique_ptr<OutputFile> MemoryFileSystem::create(const std::string& name) {
     if (!name.empty() && name.back() == '/') return nullptr;
     std::string& target = files[name];
     target.clear();
-    return std::make_unique<MemoryOutput>(target, name_id(name));
+    return std::make_unique<MemoryOutput>(target, name_id(name), output_limit, output_reserve);
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::replace(const std::string& name) {
     if (!name.empty() && name.back() == '/') return nullptr;
     // The file being written is not yet the one at the name.
-    return std::make_unique<MemoryReplacement>(files, name, name_id(name + "\n(new)"));
+    return std::make_unique<MemoryReplacement>(files, name, name_id(name + "\n(new)"), output_limit, output_reserve);
 }
 
 bool MemoryFileSystem::same_file(const std::string& a, const std::string& b) {

@@ -1,5 +1,6 @@
 #include "driver/run.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -15,8 +16,9 @@ namespace mekro {
 
 Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_includes)
     : fs_(fs),
-      console_(console),
-      rep_(positions_, console),
+      stdout_(console),
+      console_(console, out_),
+      rep_(positions_, console_),
       expander_(table_, rep_, remove_remarks_),
       reader_(positions_, rep_),
       expr_(table_, rep_),
@@ -36,20 +38,31 @@ int Run::main(const std::vector<std::string>& args) {
         try {
             status = run(args);
         } catch (const std::bad_alloc&) {
-            rep_.fatal("out of memory");
+            rep_.out_of_memory();
+            throw Fatal{STATUS_FAIL};
         }
     } catch (const Fatal& f) {
         status = f.status;
-        // What was written until now stays in the file.
-        if (out_.is_open()) {
-            if (!out_.commit())
-                console_.write("can't write to outputfile\n");
-            else if (positions_.input_open)
-                write_deps();
-        }
+        end_fatal();
     }
     console_.flush();
     return status;
+}
+
+void Run::end_fatal() {
+    // What was written until now stays in the file, and takes its name.
+    if (!out_.is_open()) return;
+    if (!out_.commit()) {
+        console_.write("can't write to outputfile\n");
+        return;
+    }
+    if (!positions_.input_open) return;
+    try {
+        write_deps();
+    } catch (const std::bad_alloc&) {
+        // The run has ended already; its old dependency file stays.
+        console_.write("can't write to depsfile\n");
+    }
 }
 
 void Run::Howto() {
@@ -113,20 +126,24 @@ int Run::run(const std::vector<std::string>& args) {
         console_.write("outputfile is the same as inputfile\n");
         return STATUS_FAIL;
     }
-    auto outfile = fs_.create(file_output);
+    // Until the input is open, the run may still not start: the output is
+    // held here and dropped then, so an old output file stays as it was.
+    auto outfile = open_output(file_output);
     if (!outfile) {
         console_.write("can't write to outputfile\n");
         return STATUS_FAIL;
     }
-    includer_.output_id = outfile->id();
-    out_.open(std::move(outfile));
-
     auto input = fs_.open_read(file_input);
     if (!input) {
         console_.write("can't open inputfile\n");
-        if (!out_.commit()) console_.write("can't write to outputfile\n");
         return STATUS_FAIL;
     }
+    // The input may be a file that did not exist before the output made it.
+    if (input->id() == outfile->id() || input->id() == includer_.output_id) {
+        console_.write("outputfile is the same as inputfile\n");
+        return STATUS_FAIL;
+    }
+    out_.open(std::move(outfile));
     if (!opts_.deps_file.empty()) {
         opened(file_input);
         includer_.on_open = [this](const std::string& name) { opened(name); };
@@ -158,7 +175,13 @@ int Run::run(const std::vector<std::string>& args) {
     if (cond_.depth != 0) rep_.error("if without endif");
     if (labels_.spec_lab_stack_ptr != 0) rep_.error("non empty special stack at end of file");
     if (rep_.errors() != 0) {
-        console_.write("summary: " + std::to_string(rep_.errors()) + " error(s)\n");
+        // One write, made without allocating.
+        static constexpr std::string_view head = "summary: ", tail = " error(s)\n";
+        char text[head.size() + DECIMAL_ROOM + tail.size()];
+        char* e = std::copy(head.begin(), head.end(), text);
+        e = put_decimal(e, rep_.errors());
+        e = std::copy(tail.begin(), tail.end(), e);
+        console_.write(std::string_view(text, static_cast<std::size_t>(e - text)));
         return STATUS_FAIL;
     }
     if (!quiet_mode_) console_.write("done, no errors\n");
@@ -173,6 +196,19 @@ std::unique_ptr<LineMarks> Run::line_marks(LineFormat format) {
     case LineFormat::comment: return std::make_unique<CommentLines>();
     }
     return nullptr;
+}
+
+std::unique_ptr<OutputFile> Run::open_output(const std::string& name) {
+    const FileId at_name = fs_.id_of(name);
+    if (at_name == fs_.stdout_id()) {
+        includer_.output_id = at_name;
+        console_.follows_output = true;
+        return std::make_unique<ConsoleOutput>(stdout_, at_name);
+    }
+    auto file = fs_.replace(name);
+    // An include of the output is refused by the file at its name.
+    if (file) includer_.output_id = file->in_place() ? file->id() : at_name;
+    return file;
 }
 
 void Run::opened(const std::string& name) {

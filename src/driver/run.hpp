@@ -26,6 +26,26 @@
 
 namespace mekro {
 
+// Standard output as the run writes to it. While the output file is standard
+// output's file as well, the output lines made so far go out before each
+// message, so that both follow each other in the order they were made.
+class RunConsole : public Console {
+public:
+    RunConsole(Console& to, OutputBlock& out) : to_(to), out_(out) {}
+    void write(std::string_view text) override {
+        if (follows_output) out_.flush();
+        to_.write(text);
+    }
+    void flush() override { to_.flush(); }
+    bool failed() const override { return to_.failed(); }
+
+    bool follows_output = false;
+
+private:
+    Console& to_;
+    OutputBlock& out_;
+};
+
 class Run {
 public:
     Run(FileSystem& fs, Console& console, std::vector<std::string> system_includes = default_system_includes());
@@ -52,11 +72,18 @@ private:
     // The dependency file, when one is asked for; false when it could not
     // be written (the message is printed).
     bool write_deps();
+    // The end of a run cut short: the output so far put in place, and the
+    // dependency file written.
+    void end_fatal();
+    // The output file: written through the console when standard output
+    // writes to that file, else beside its name (FileSystem::replace).
+    std::unique_ptr<OutputFile> open_output(const std::string& name);
     void opened(const std::string& name);
     std::unique_ptr<LineMarks> line_marks(LineFormat format);
 
     FileSystem& fs_;
-    Console& console_;
+    Console& stdout_;      // the console itself
+    RunConsole console_;   // everything the run says goes through here
 
     Options opts_;
     bool quiet_mode_ = false;

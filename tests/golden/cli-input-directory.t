@@ -1,8 +1,9 @@
-An input path that names a directory cannot be opened as an input file.
+An input path that names a directory cannot be opened as an input file; no
+output file is made.
 === args
 -o out.asm src
 === mkdir src
-=== out out.asm
+=== absent out.asm
 === stdout
 can't open inputfile
 === status

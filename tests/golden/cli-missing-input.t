@@ -1,9 +1,9 @@
-An input file that does not exist: "can't open inputfile", status 255. The
-output file has been created before and stays, empty; "Working..." is not
-printed.
+An input file that does not exist: "can't open inputfile", status 255, and
+"Working..." is not printed. The run never started, so it leaves no output
+file behind.
 === args
 nosuch.asm
-=== out
+=== absent mekro.out
 === stdout
 can't open inputfile
 === status
