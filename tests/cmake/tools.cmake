@@ -1,0 +1,15 @@
+# Real tools: mekro's output with the assemblers it is made for (ca65 and
+# sim65, 64tass, acme, xa, dasm, the GNU assembler) and GNU make. Each test
+# is a script in tests/tools/ that is skipped when its tool is missing;
+# .ci/run installs them. They need a POSIX shell, so a Windows build leaves
+# them out.
+if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING)
+  find_program(MEKRO_BASH bash)
+  if(MEKRO_BASH)
+    foreach(tool ca65 xa 64tass acme dasm make)
+      add_test(NAME tools/${tool}
+               COMMAND ${MEKRO_BASH} ${PROJECT_SOURCE_DIR}/tests/tools/${tool}.sh $<TARGET_FILE:mekro>)
+      set_tests_properties(tools/${tool} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+    endforeach()
+  endif()
+endif()

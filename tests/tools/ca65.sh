@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# ca65 (cc65): --line-format=ca65 makes ca65 name the source file and line
+# in a note under each error; --map serves the errors that carry no note;
+# --label-prefix=@L keeps the user's cheap-local scopes; the result runs
+# under sim65.
+. "$(dirname "$0")/lib.sh"
+need ca65 ld65 cl65 sim65
+
+# An error in an included file, one in the second line of a body called
+# there, and an undefined symbol, which ca65 reports without a note.
+put prog.asm <<'A'
+#begindef STORE
+        sta $10
+        sta ($10
+#enddef
+        .export _main
+_main:  lda #1
+#include "lib/io.inc"
+        rts
+A
+put lib/io.inc <<'A'
+        ldx #0
+        lda #(1
+        STORE
+        jmp nowhere
+A
+mekro --line-format=ca65 -o prog.s prog.asm
+out=$(fails ca65 -o prog.o prog.s)
+has "$out" "lib/io.inc(2): Note: Assembly code generated from this line"
+has "$out" "lib/io.inc(3): Note: Assembly code generated from this line"
+# ca65 checks symbols only when the rest is sound.
+put lib/io.inc <<'A'
+        ldx #0
+        lda #(1)
+        nop
+        jmp nowhere
+A
+mekro --line-format=ca65 -o prog.s prog.asm
+out=$(fails ca65 -o prog.o prog.s)
+has "$out" "prog.s(14): Error: Symbol 'nowhere' is undefined"
+has "$("$MEKRO" --map=prog.s <<<"$out")" "lib/io.inc(4): Error: Symbol 'nowhere' is undefined"
+
+# 1 + 2 + ... + 10 without 5, counted in a loop whose cheap-local label
+# @loop spans the labels that the macros make.
+put sum.asm <<'A'
+#begindef SKIP_FIVE
+        cpx #5
+        beq %%next,pcur,push%%
+#enddef
+#define END_SKIP %%ptop,pop%%:
+        .export _main
+        .bss
+sum:    .res 1
+        .code
+_main:  lda #0
+        sta sum
+        ldx #1
+@loop:  SKIP_FIVE
+        txa
+        clc
+        adc sum
+        sta sum
+END_SKIP
+        inx
+        cpx #11
+        bne @loop
+        lda sum
+        ldx #0
+        rts
+A
+mekro --line-format=ca65 --label-prefix=@L -o sum.s sum.asm
+succeeds cl65 -t sim6502 -g -Wl --dbgfile,sum.dbg -o sum.bin sum.s
+status=0
+sim65 sum.bin || status=$?
+[ "$status" = 50 ] || fail "sim65 sum.bin: status $status, expected 50"
+# ld65's debug file carries the source file with its size.
+size=$(wc -c < sum.asm)
+grep -q "^file.*name=\"sum.asm\",size=$size," sum.dbg || fail "sum.asm not in the debug file:"$'\n'"$(cat sum.dbg)"
+exit 0
