@@ -45,7 +45,7 @@ std::unique_ptr<InputFile> Includer::open(const std::string& name) {
     return f;
 }
 
-std::unique_ptr<InputFile> Includer::fopenSystemInclude(const std::string& name) {
+std::unique_ptr<InputFile> Includer::open_system_include(const std::string& name) {
     std::string candidate;
     for (const std::string& format : system_includes_) {
         candidate.clear();
@@ -93,7 +93,7 @@ void Includer::include(std::string& line, std::size_t pos) {
         f = open(name);
         if (f) pos_.pushSourceFile(name);
     } else {
-        f = fopenSystemInclude(name);
+        f = open_system_include(name);
     }
     if (!f) {
         rep_.error("can't open include file \"" + name + "\"");

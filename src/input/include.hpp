@@ -39,7 +39,7 @@ public:
 
     // Opens <name> at the first location that has it, and pushes the name
     // it was opened under; null when none has it.
-    std::unique_ptr<InputFile> fopenSystemInclude(const std::string& name);
+    std::unique_ptr<InputFile> open_system_include(const std::string& name);
 
     // The file being written: never read as an include.
     FileId output_id;
