@@ -21,8 +21,11 @@ usage: bench/run.sh [options]
   --names MB       size of the text of names300 and names1 (default 10)
   --lines MB       size of lines498 and lines63 (default 20)
   --project MB     size of the project workload, all its files (default 2)
-  --mem MB,MB...   sizes of the plain inputs of the memory check (default 5,80):
+  --mem MB,MB...   sizes of the inputs of the memory check (default 5,80):
                    mekro's peak memory on each; the first and last are compared
+  --mem-workloads LIST
+                   workloads of the memory check, of plain, macros and labels
+                   (default plain)
   --no-mem         leave out the memory check
   --runs N         timed runs of each tool (default 7); the table shows the median
   --seed N         seed of the generator (default 1)
@@ -62,6 +65,7 @@ all_workloads="plain macros labels names300 names1 lines498 lines63 project"
 declare -A size=([plain]=20 [macros]=20 [labels]=20 [names]=10 [lines]=20 [project]=2)
 declare -A size_given=()
 mem_sizes=5,80
+mem_workloads=plain
 do_mem=1
 runs=7
 seed=1
@@ -78,7 +82,7 @@ while [ $# -gt 0 ]; do
     opt=$1
     shift
     case $opt in
-        --mekro|--baseline|--build|--work|--plain|--macros|--labels|--names|--lines|--project|--mem|--runs|--seed|--tools|--workloads|--cpu)
+        --mekro|--baseline|--build|--work|--plain|--macros|--labels|--names|--lines|--project|--mem|--mem-workloads|--runs|--seed|--tools|--workloads|--cpu)
             [ $# -gt 0 ] || { echo "run.sh: $opt needs a value" >&2; exit 2; }
             val=$1
             shift ;;
@@ -90,6 +94,7 @@ while [ $# -gt 0 ]; do
         --work) work=$val ;;
         --plain|--macros|--labels|--names|--lines|--project) size[${opt#--}]=$val size_given[${opt#--}]=1 ;;
         --mem) mem_sizes=$val ;;
+        --mem-workloads) mem_workloads=${val//,/ } ;;
         --no-mem) do_mem=0 ;;
         --runs) runs=$val ;;
         --seed) seed=$val ;;
@@ -109,6 +114,9 @@ while [ $# -gt 0 ]; do
     esac
 done
 case $runs in ''|*[!0-9]*|0) echo "run.sh: --runs needs a number above 0" >&2; exit 2 ;; esac
+for w in $mem_workloads; do
+    case $w in plain|macros|labels) ;; *) echo "run.sh: the memory check has no workload $w" >&2; exit 2 ;; esac
+done
 for w in $workloads; do
     case " $all_workloads " in *" $w "*) ;; *) echo "run.sh: unknown workload $w" >&2; exit 2 ;; esac
 done
@@ -256,7 +264,9 @@ for w in $workloads; do
     generate "$in/$w" --seed "$seed" --workloads "$w" --expected "$(size_of "$w")"
 done
 if [ "$do_mem" = 1 ]; then
-    for m in ${mem_sizes//,/ }; do generate "$work/mem-$m" --seed "$seed" --workloads plain "$m"; done
+    for m in ${mem_sizes//,/ }; do
+        for w in $mem_workloads; do generate "$work/mem-$m/$w" --seed "$seed" --workloads "$w" "$m"; done
+    done
 fi
 t1=$(now)
 gen_seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
@@ -456,6 +466,7 @@ commas() {
 }
 
 md=()   # the Markdown table, printed at the end with --markdown
+mem_md=()   # the memory check in Markdown
 say "mekro benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $ncpus CPUs, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
 say "mekro: $mekro"
 for t in sed cpp m4; do
@@ -569,29 +580,33 @@ if [ -n "$baseline" ]; then
     say "baseline: output, messages and exit status byte for byte the same as mekro's on:${alike:- none}"
 fi
 
-# Peak memory of mekro (and of the baseline) on plain input of each size
-# of --mem; mem_line is the growth from the first size to the last.
+# Peak memory of mekro (and of the baseline) on each workload of the memory
+# check at each size of --mem; mem_line is the greatest growth of mekro's
+# from the first size to the last.
 mem_line=
 if [ "$do_mem" = 1 ] && want mekro; then
     if [ -n "$timebin" ]; then
         say ""
         mem_bins=mekro
         [ -n "$baseline" ] && mem_bins="mekro prior"
-        for t in $mem_bins; do
-            bin=$mekro
-            [ "$t" = prior ] && bin=$baseline
-            first='' last='' line=
-            for m in ${mem_sizes//,/ }; do
-                f="$out/mem-$m.$t"
-                "$timebin" -v -o "$f.time" "$bin" -q -o "$f" "$work/mem-$m/plain.asm" >"$f.stdout" 2>&1 ||
-                    { say "memory check: $t failed on $work/mem-$m/plain.asm"; failed=1; }
-                [ -s "$f" ] || { say "memory check: $t wrote nothing for $work/mem-$m/plain.asm"; failed=1; }
-                rm -f "$f"
-                kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$f.time")
-                first=${first:-$kb} last=$kb line="$line, $m MB: $kb KB"
+        for w in $mem_workloads; do
+            for t in $mem_bins; do
+                bin=$mekro
+                [ "$t" = prior ] && bin=$baseline
+                first='' last='' line='' cells=''
+                for m in ${mem_sizes//,/ }; do
+                    f="$out/mem-$m.$w.$t" src="$work/mem-$m/$w/$w.asm"
+                    "$timebin" -v -o "$f.time" "$bin" -q -o "$f" "$src" >"$f.stdout" 2>&1 ||
+                        { say "memory check: $t failed on $src"; failed=1; }
+                    [ -s "$f" ] || { say "memory check: $t wrote nothing for $src"; failed=1; }
+                    rm -f "$f"
+                    kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$f.time")
+                    first=${first:-$kb} last=$kb line="$line, $m MB: $kb KB" cells="$cells $kb |"
+                done
+                say "memory: $t peak RSS on $w input of ${line#, } (growth $((last - first)) KB)"
+                [ "$t" = mekro ] && [ "$((last - first))" -gt "${mem_line:--999999999}" ] && mem_line=$((last - first))
+                mem_md+=("| $w | $t |$cells $((last - first)) |")
             done
-            say "memory: $t peak RSS on plain input of ${line#, } (growth $((last - first)) KB)"
-            [ "$t" = mekro ] && mem_line=$((last - first))
         done
     else
         say "memory: not measured (no /usr/bin/time)"
@@ -691,6 +706,12 @@ if [ "$markdown" = 1 ]; then
         [ "${#md[@]}" -gt 0 ] && say ""
     fi
     for l in "${md[@]}"; do say "$l"; done
+    if [ "${#mem_md[@]}" -gt 0 ]; then
+        say ""
+        say "| workload | binary |$(for m in ${mem_sizes//,/ }; do printf ' peak RSS KB, %s MB |' "$m"; done) growth KB |"
+        say "|---|---|$(for m in ${mem_sizes//,/ }; do printf -- '---:|'; done)---:|"
+        for l in "${mem_md[@]}"; do say "$l"; done
+    fi
 fi
 
 say ""
