@@ -85,7 +85,7 @@ public:
     }
 };
 
-const char* const kFixtures[][2] = {
+const char* const FIXTURES[][2] = {
     {"defs.inc",
      "; macros for everyone\n"
      "#define WORD .word\n"
@@ -116,7 +116,7 @@ const char* const kFixtures[][2] = {
     {"dir/", ""},
 };
 
-const char* const kSystemIncludes[] = {"sys/1/%s", "sys/2/%s", "sys/3/%s", "sys/4/%s", "sys/5/%s", "sys/6/%s"};
+const char* const SYSTEM_INCLUDES[] = {"sys/1/%s", "sys/2/%s", "sys/3/%s", "sys/4/%s", "sys/5/%s", "sys/6/%s"};
 
 // A guard: a block that is disabled whatever state the run is in. x is the
 // marked line (0xC4 and then a line of the input).
@@ -607,11 +607,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // across the edges of the reader's blocks.
     static const std::size_t read_sizes[] = {0, 1, 2, 7, 63, 64, 65, 500};
     mekro::MemoryFileSystem files;
-    for (const auto& f : kFixtures) files.files[f[0]] = f[1];
+    for (const auto& f : FIXTURES) files.files[f[0]] = f[1];
     files.files["main.asm"] = main_file;
     files.max_read = read_sizes[size % 8];
     Chunks console;
-    std::vector<std::string> sys(std::begin(kSystemIncludes), std::end(kSystemIncludes));
+    std::vector<std::string> sys(std::begin(SYSTEM_INCLUDES), std::end(SYSTEM_INCLUDES));
     int status;
     bool defs_ok = true;
     std::string bad_def;
@@ -646,7 +646,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // it must say and write exactly the same.
     {
         mekro::MemoryFileSystem files2;
-        for (const auto& f : kFixtures) files2.files[f[0]] = f[1];
+        for (const auto& f : FIXTURES) files2.files[f[0]] = f[1];
         files2.files["main.asm"] = main_file;
         mekro::StringConsole console2;
         mekro::Run run(files2, console2, sys);
