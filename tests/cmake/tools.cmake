@@ -11,5 +11,10 @@ if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING)
                COMMAND ${MEKRO_BASH} ${PROJECT_SOURCE_DIR}/tests/tools/${tool}.sh $<TARGET_FILE:mekro>)
       set_tests_properties(tools/${tool} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
     endforeach()
+    # The make rules of the manual page, with every assembler installed.
+    add_test(NAME tools/manual-make-rules
+             COMMAND ${MEKRO_BASH} ${PROJECT_SOURCE_DIR}/tests/tools/manual.sh $<TARGET_FILE:mekro>
+                     ${PROJECT_SOURCE_DIR}/doc/mekro.1)
+    set_tests_properties(tools/manual-make-rules PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
   endif()
 endif()
