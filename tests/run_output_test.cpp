@@ -1,0 +1,86 @@
+// Where a whole run leaves its output, in memory: an old output survives a
+// run that fails to write, a run that cannot start, and a file system that
+// cannot write beside the name lets no input be read from the output it has
+// just made.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/fs.hpp"
+#include "driver/run.hpp"
+
+using namespace mekro;
+
+namespace {
+
+// A file system with no room for a file beside another: every output is
+// written in place.
+class InPlaceFileSystem : public MemoryFileSystem {
+public:
+    std::unique_ptr<OutputFile> replace(const std::string& name) override { return create(name); }
+};
+
+struct Case {
+    const char* name;          // the test's
+    const char* what;
+    bool in_place;             // outputs written in place
+    std::size_t output_limit;  // bytes an output takes, as on a full disk
+    bool broken_console;       // every write to standard output fails
+    std::vector<std::string> args;
+    const char* output;        // the output's name
+    const char* said;          // standard output
+    int status;
+    const char* out;           // the output afterwards; null: empty, or none
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+constexpr std::size_t NO_LIMIT = static_cast<std::size_t>(-1);
+
+const Case CASES[] = {
+    {"InputIsNewOutput", "an input named like the output it made itself", true, NO_LIMIT, false, {"new.asm", "-o", "new.asm"}, "new.asm",
+     "outputfile is the same as inputfile\n", 255, nullptr},
+    {"InputIsNewDefaultOutput", "the same, with the default name", true, NO_LIMIT, false, {"mekro.out"}, "mekro.out",
+     "outputfile is the same as inputfile\n", 255, nullptr},
+    {"FullDisk", "a full disk keeps the old output", false, 5, false, {"main.asm"}, "mekro.out",
+     "Working...\ncan't write to outputfile\n", 255, "old output\n"},
+    {"MissingInput", "a missing input keeps the old output", false, NO_LIMIT, false, {"mian.asm"}, "mekro.out", "can't open inputfile\n", 255,
+     "old output\n"},
+    {"FailedConsole", "a failed standard output leaves the output whole", false, NO_LIMIT, true, {"main.asm"}, "mekro.out", "", 0,
+     "first\nsecond\n"},
+};
+
+class RunOutput : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RunOutput, LeavesTheOutput) {
+    const Case& c = GetParam();
+    InPlaceFileSystem in_place;
+    MemoryFileSystem beside;
+    MemoryFileSystem& fs = c.in_place ? in_place : beside;
+    fs.files["main.asm"] = "first\nsecond\n";
+    // An old output, unless the input is to be found at the output's name.
+    if (c.args[0] != c.output) fs.files[c.output] = "old output\n";
+    fs.output_limit = c.output_limit;
+    StringConsole console;
+    console.broken = c.broken_console;
+    std::vector<std::string> args{"mekro"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    mekro::Run run(fs, console);
+    EXPECT_EQ(run.main(args), c.status) << c.what;
+    EXPECT_EQ(console.text, c.said) << c.what;
+    auto it = fs.files.find(c.output);
+    if (c.out) {
+        ASSERT_NE(it, fs.files.end()) << c.what;
+        EXPECT_EQ(it->second, c.out) << c.what;
+    } else if (it != fs.files.end()) {
+        // Made by the run, and not read by it.
+        EXPECT_EQ(it->second, "") << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunOutput, ::testing::ValuesIn(CASES),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
