@@ -136,6 +136,12 @@ now() {
     if [ -n "${EPOCHREALTIME:-}" ]; then printf '%s\n' "$EPOCHREALTIME"; else date +%s.%N; fi
 }
 
+# The same into the variable clock, without the process that $(now) starts
+# (about a millisecond, which would count in every timed run).
+clock() {
+    if [ -n "${EPOCHREALTIME:-}" ]; then clock=$EPOCHREALTIME; else clock=$(date +%s.%N); fi
+}
+
 # ---------------------------------------------------------------- tools
 
 # Installs a Debian package when allowed and possible (as root, or with
@@ -341,6 +347,12 @@ declare -A tools_of=([plain]="cat floor mekro sed" [macros]="cat mekro cpp m4" [
     [project]="mekro cpp m4")
 [ "$callgrind" = 1 ] && for w in $all_workloads; do tools_of[$w]=mekro; done
 [ -n "$baseline" ] && for w in $all_workloads; do tools_of[$w]=${tools_of[$w]/mekro/mekro prior}; done
+# The order of the timed runs of a round: mekro right beside the copy floor,
+# the baseline, m4 and cpp, and beside mekro of the workload it is compared
+# with (names300 with names1, lines498 with lines63).
+declare -A order_of=([plain]="cat sed floor mekro prior" [macros]="cat cpp m4 mekro prior"
+    [labels]="cat m4 mekro prior" [names300]="cat prior mekro" [names1]="mekro prior cat"
+    [lines498]="cat floor prior mekro" [lines63]="mekro prior floor cat" [project]="cpp mekro prior m4")
 
 rows=()
 for w in $workloads; do
@@ -423,16 +435,32 @@ else
     done
 
     # The timed runs go round all the rows in turn, so that the tools that
-    # are compared run side by side.
+    # are compared run side by side: in the order of order_of, where each
+    # pair that a ratio is taken of runs one right after the other, and
+    # every other round backwards, so that a drift of the machine's speed
+    # falls on both of a pair alike.
+    order=()
+    for w in $workloads; do
+        for t in ${order_of[$w]}; do
+            case " ${rows[*]} " in *" $w:$t "*) order+=("$w:$t") ;; esac
+        done
+    done
+    [ "${#order[@]}" = "${#rows[@]}" ] || { say "run.sh: order_of misses a row of tools_of"; exit 2; }
     for ((r = 1; r <= runs; r++)); do
-        for row in "${rows[@]}"; do
+        round=("${order[@]}")
+        if ((r % 2 == 0)); then
+            round=()
+            for ((i = ${#order[@]} - 1; i >= 0; i--)); do round+=("${order[i]}"); done
+        fi
+        for row in "${round[@]}"; do
             w=${row%%:*} t=${row#*:}
             setup "$t" "$w"
             rm -f "$result"
-            a=$(now)
+            clock
+            a=$clock
             run_cmd 2>>"$result.stderr"
-            b=$(now)
-            times[$row]="${times[$row]:-} $(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.6f", b - a }')"
+            clock
+            times[$row]="${times[$row]:-} $(awk -v a="$a" -v b="$clock" 'BEGIN { printf "%.6f", b - a }')"
         done
     done
 fi
