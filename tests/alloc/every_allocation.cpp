@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fs.hpp"
 #include "driver/program.hpp"
@@ -97,6 +98,16 @@ const char* const MAIN = R"(#define N 3
   rts
 #endif
 )";
+// Counted reports, warnings and other line markers: the run goes on to its
+// summary.
+const char* const FAULTY = R"(#include <inc.asm>
+#include "missing.asm"
+#bogus
+  lda #1 ; a remark \
+  cmp #';'
+%%push,next,pcur%%:
+#if 1
+)";
 const char* const INC = "  nop ; from inc.asm\n";
 const char* const OLD_OUTPUT = "old output\n";
 const char* const OLD_DEPS = "old deps\n";
@@ -110,22 +121,30 @@ struct Outcome {
     long long allocations;
 };
 
-// One run, with allocation fail (0: none) failing.
-Outcome run_once(long long fail, bool later) {
+// The command lines run, each with every allocation failing in turn.
+const std::vector<std::vector<const char*>> COMMAND_LINES = {
+    {"mekro", "-l", "-dX=1", "--deps=out.d", "-o", "out.s", "main.asm"},
+    {"mekro", "--warn", "-r", "-s", "--line-format=ca65", "--label-prefix=L_", "--include-dir=lib", "-o", "out.s",
+     "faulty.asm"},
+};
+
+// One run of argv, with allocation fail (0: none) failing.
+Outcome run_once(const std::vector<const char*>& argv, long long fail, bool later) {
     mekro::MemoryFileSystem fs;
     fs.files["main.asm"] = MAIN;
     fs.files["inc.asm"] = INC;
+    fs.files["faulty.asm"] = FAULTY;
+    fs.files["lib/inc.asm"] = INC;
     fs.files["out.s"] = OLD_OUTPUT;
     fs.files["out.d"] = OLD_DEPS;
     // Room for the whole output, so that writing it, and reporting that the
     // heap is used up, needs no allocation of the file system's own.
     fs.output_reserve = 4096;
     auto* console = new FixedConsole;
-    const char* const argv[] = {"mekro", "-l", "-dX=1", "--deps=out.d", "-o", "out.s", "main.asm"};
     counted = 0;
     fail_at = fail;
     fail_later = later;
-    const int status = mekro::program_main(7, argv, fs, *console);
+    const int status = mekro::program_main(static_cast<int>(argv.size()), argv.data(), fs, *console);
     fail_at = 0;
     Outcome o{status, std::string(console->text()), fs.files["out.s"], fs.files["out.d"],
               console->overflowed(), counted};
@@ -159,26 +178,30 @@ void check(const char* mode, long long k, const Outcome& o, const Outcome& whole
     if (o.out != OLD_OUTPUT && !starts_with(whole.out, o.out))
         fail(mode, k, o, "the output is neither the old one nor a start of the new one");
     // Written with the output, it names the files opened until the end.
-    if (o.deps != OLD_DEPS && !starts_with(o.deps, "out.s: main.asm"))
+    if (o.deps != OLD_DEPS && !starts_with(o.deps, "out.s: "))
         fail(mode, k, o, "the dependency file is neither the old one nor a new one");
 }
 
 }  // namespace
 
 int main() {
-    const Outcome whole = run_once(0, false);
-    if (whole.status != 0 || whole.out.empty() || whole.deps == OLD_DEPS) {
-        std::fprintf(stderr, "the run without failures went wrong: status %d\n%s", whole.status, whole.said.c_str());
-        return 1;
-    }
-    for (long long k = 1; k <= whole.allocations; ++k) {
-        check("by itself", k, run_once(k, false), whole);
-        check("and every later one", k, run_once(k, true), whole);
+    long long total = 0;
+    for (const auto& argv : COMMAND_LINES) {
+        const Outcome whole = run_once(argv, 0, false);
+        if (whole.out.empty() || whole.out == OLD_OUTPUT) {
+            std::fprintf(stderr, "a run without failures wrote nothing: status %d\n%s", whole.status, whole.said.c_str());
+            return 1;
+        }
+        for (long long k = 1; k <= whole.allocations; ++k) {
+            check("by itself", k, run_once(argv, k, false), whole);
+            check("and every later one", k, run_once(argv, k, true), whole);
+        }
+        total += whole.allocations;
     }
     if (failures != 0) {
-        std::fprintf(stderr, "%d failing run(s) of %lld allocations each\n", failures, whole.allocations);
+        std::fprintf(stderr, "%d failing run(s)\n", failures);
         return 1;
     }
-    std::printf("%lld allocations, each failing in turn, by itself and with every later one: no run went wrong\n", whole.allocations);
+    std::printf("%lld allocations, each failing in turn, by itself and with every later one: no run went wrong\n", total);
     return 0;
 }
