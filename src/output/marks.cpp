@@ -29,12 +29,26 @@ void DotLines::text_line(OutputBlock& out, const Place& at) {
     out.line(pedigree(at).data(), pedigree(at).size());
 }
 
+void Ca65Lines::follow(const Place& at) {
+    if (followed_ && chain_id_ == at.chain_id) return;
+    std::size_t kept = 0;
+    while (kept < open_.size() && kept < at.chain.size() && open_[kept].file == at.chain[kept]) ++kept;
+    open_.resize(kept);
+    for (std::size_t k = kept; k < at.chain.size(); ++k) {
+        std::string name = at.chain[k];
+        std::replace(name.begin(), name.end(), '"', '_');
+        open_.push_back({at.chain[k], std::move(name), false});
+    }
+    chain_id_ = at.chain_id;
+    followed_ = true;
+}
+
 // ".dbg file, "NAME", SIZE, MTIME": the size and time go into ld65's debug
 // file, 0 when they cannot be known.
-void Ca65Lines::declare(OutputBlock& out, const std::string& file) {
-    const FileStat st = fs_.stat(file);
+void Ca65Lines::declare(OutputBlock& out, const Open& f) {
+    const FileStat st = fs_.stat(f.file);
     mark_ = ".dbg file, \"";
-    mark_ += name_;
+    mark_ += f.name;
     mark_ += "\", ";
     mark_ += std::to_string(st.valid ? st.size : 0);
     mark_ += ", ";
@@ -43,11 +57,12 @@ void Ca65Lines::declare(OutputBlock& out, const std::string& file) {
 }
 
 void Ca65Lines::text_line(OutputBlock& out, const Place& at) {
-    name_ = at.file();
-    std::replace(name_.begin(), name_.end(), '"', '_');
-    if (declared_.insert(name_).second) declare(out, at.file());
+    follow(at);
+    Open& f = open_.back();
+    if (!f.declared) declare(out, f);
+    f.declared = true;
     mark_ = ".dbg line, \"";
-    mark_ += name_;
+    mark_ += f.name;
     mark_ += "\", ";
     append_decimal(mark_, at.line);
     out.line(mark_.data(), mark_.size());

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "base/fs.hpp"
@@ -49,8 +48,11 @@ private:
     bool made_ = false;
 };
 
-// ca65's own: ".dbg file, "NAME", SIZE, MTIME" once for each file, before
-// its first mark, then ".dbg line, "NAME", N" before each text line. ca65
+// ca65's own: ".dbg line, "NAME", N" before each text line, and before the
+// first of them in each entry into a file, ".dbg file, "NAME", SIZE, MTIME".
+// A declaration that ca65 passes over (in a false .if, or in a .macro that
+// is never called) leaves the name unknown, so every entry into a file
+// declares it again, and a return from an include declares nothing. ca65
 // strings have no escapes: a '"' in a name is written as '_'.
 class Ca65Lines : public LineMarks {
 public:
@@ -58,10 +60,19 @@ public:
     void text_line(OutputBlock& out, const Place& at) override;
 
 private:
-    void declare(OutputBlock& out, const std::string& file);
+    struct Open {
+        std::string file;  // as the chain names it
+        std::string name;         // as written
+        bool declared;
+    };
+    // The open files of at, those still open since the last mark kept.
+    void follow(const Place& at);
+    void declare(OutputBlock& out, const Open& f);
     FileSystem& fs_;
-    std::string name_, mark_;  // the name as written, the mark being made
-    std::unordered_set<std::string> declared_;
+    std::vector<Open> open_;
+    unsigned chain_id_ = 0;
+    bool followed_ = false;
+    std::string mark_;
 };
 
 // "# N "NAME"", which the C preprocessor writes and xa and the GNU

@@ -1,5 +1,7 @@
---line-format=ca65: ".dbg file" names each file once, with its size and time
-of change, before its first ".dbg line"; a ".dbg line" naming the innermost
+--line-format=ca65: ".dbg file" names a file, with its size and time of
+change, before its first ".dbg line" in each entry into it (here each file
+is entered once, and main.asm is not declared again when an include
+returns to it); a ".dbg line" naming the innermost
 file and its line stands before every text line, and one is enough for all
 lines of a body, since ca65 does not count on after it. ca65 strings have no
 escapes: a backslash is written as it is, and a double quote, which cannot

@@ -40,6 +40,25 @@ out=$(fails ca65 -o prog.o prog.s)
 has "$out" "prog.s(14): Error: Symbol 'nowhere' is undefined"
 has "$("$MEKRO" --map=prog.s <<<"$out")" "lib/io.inc(4): Error: Symbol 'nowhere' is undefined"
 
+# A file first met where ca65 passes over its declaration, in a false .if
+# and in a .macro body, and then met again: its marks still name a file
+# that ca65 knows.
+put twice.asm <<'A'
+.if 0
+#include "lib/zero.inc"
+.endif
+.macro CLEAR
+#include "lib/zero.inc"
+.endmacro
+#include "lib/zero.inc"
+        CLEAR
+A
+put lib/zero.inc <<'A'
+        lda #0
+A
+mekro --line-format=ca65 -o twice.s twice.asm
+succeeds ca65 -o twice.o twice.s
+
 # 1 + 2 + ... + 10 without 5, counted in a loop whose cheap-local label
 # @loop spans the labels that the macros make.
 put sum.asm <<'A'
