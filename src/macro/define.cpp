@@ -30,42 +30,42 @@ std::size_t encode_body(std::string_view text, const std::vector<std::string>& m
     return i;
 }
 
-std::optional<int> Definitions::read_macro_def(std::string_view s, std::size_t& j) {
-    std::size_t q = j;
-    std::size_t e = word_end(s, q);
-    name_.assign(s.substr(q, e - q));
-    mpar_.clear();
-    has_list_ = false;
-    std::size_t rest;
-    char c = at(s, e);
-    if (c == '(') {
-        has_list_ = true;
-        std::size_t t = e;  // at the "(" or the "," before each formal name
-        for (;;) {
-            t = nextchar(s, t + 1);
-            if (at(s, t) == '\0') {
-                rep_.error("syntax");
-                return std::nullopt;
-            }
-            if (mpar_.size() == MAX_PARAMS) {
-                rep_.error("too many parameter");
-                return std::nullopt;
-            }
-            std::size_t fe = word_end(s, t);
-            mpar_.emplace_back(s.substr(t, fe - t));
-            t = nextchar(s, fe);
-            if (at(s, t) != ',') break;
+std::optional<std::size_t> Definitions::read_formals(std::string_view s, std::size_t open) {
+    std::size_t t = open;  // at the "(" or the "," before each formal name
+    for (;;) {
+        t = nextchar(s, t + 1);
+        if (at(s, t) == '\0') {
+            rep_.error("syntax");
+            return std::nullopt;
         }
-        if (at(s, t) != ')') rep_.error("syntax");
-        rest = t < s.size() ? nextchar(s, t + 1) : t;
-    } else if (c == '\0') {
-        rest = e;
-    } else if (in_class(c, bytes::BLANK)) {
-        rest = nextchar(s, e + 1);
-    } else {
-        rep_.error("syntax");
-        return std::nullopt;
+        if (mpar_.size() == MAX_PARAMS) {
+            rep_.error("too many parameter");
+            return std::nullopt;
+        }
+        std::size_t fe = word_end(s, t);
+        mpar_.emplace_back(s.substr(t, fe - t));
+        t = nextchar(s, fe);
+        if (at(s, t) != ',') break;
     }
+    if (at(s, t) != ')') rep_.error("syntax");
+    return t < s.size() ? nextchar(s, t + 1) : t;
+}
+
+std::optional<int> Definitions::read_macro_def(std::string_view s, std::size_t& j) {
+    std::size_t e = word_end(s, j);
+    name_.assign(s.substr(j, e - j));
+    mpar_.clear();
+    const char c = at(s, e);
+    std::optional<std::size_t> rest;
+    if (c == '(')
+        rest = read_formals(s, e);
+    else if (c == '\0')
+        rest = e;
+    else if (in_class(c, bytes::BLANK))
+        rest = nextchar(s, e + 1);
+    else
+        rep_.error("syntax");
+    if (!rest) return std::nullopt;
     if (table_.defcount() >= MAX_DEFS) {
         rep_.error("too many defines");
         return std::nullopt;
@@ -74,8 +74,8 @@ std::optional<int> Definitions::read_macro_def(std::string_view s, std::size_t& 
         rep_.error("redefined macro");
         return std::nullopt;
     }
-    j = rest;
-    return has_list_ ? static_cast<int>(mpar_.size()) - 1 : -1;
+    j = *rest;
+    return c == '(' ? static_cast<int>(mpar_.size()) - 1 : -1;
 }
 
 void Definitions::define(std::string& line, std::size_t pos, bool begindef) {

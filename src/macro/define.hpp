@@ -41,6 +41,9 @@ public:
     std::optional<int> read_macro_def(std::string_view line, std::size_t& j);
 
 private:
+    // The formal list whose "(" stands at open, into mpar_: the position
+    // after it, or nothing after a report.
+    std::optional<std::size_t> read_formals(std::string_view s, std::size_t open);
     void read_body(std::string& body);
     // For a line whose first non-blank is '#': true when it is an #enddef
     // (with its trailing text checked), else it is reported.
@@ -52,7 +55,6 @@ private:
     Reporter& rep_;
     std::string name_;
     std::vector<std::string> mpar_;
-    bool has_list_ = false;
     std::string lbuf2_;
 };
 
