@@ -267,6 +267,8 @@ struct Model {
             out += c;
             ++i;
         }
+        // The bound holds for the whole text, its unexpanded rest included.
+        if (out.size() > mekro::MAX_EXPANDED) return false;
         line.replace(from, std::string::npos, out);
         return true;
     }

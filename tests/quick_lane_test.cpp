@@ -1,8 +1,10 @@
-// Plain lines take a quick lane straight from the read buffer; every other
-// line takes the general path. Both must give the same output, messages and
-// status for any input, whatever the options and however the input arrives
-// in reads. These inputs mix plain lines of every length with everything
-// that sends a line the general way.
+// Text lines are taken straight from the read block, copied or expanded from
+// there; directive lines, continued lines, lines with control bytes and
+// overlong lines go through the reader's line buffer. With the switch off
+// every line goes the second way. Both must give the same output, messages
+// and status for any input, whatever the options and however the input
+// arrives in reads. These inputs mix lines of every length, with and without
+// calls, with everything that sends a line the reader's way.
 #include <gtest/gtest.h>
 
 #include <random>

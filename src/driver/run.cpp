@@ -153,7 +153,7 @@ int Run::run(const std::vector<std::string>& args) {
 
     lbuf_.reserve(MAX_LINE + 1);
     for (;;) {
-        if (quick_lines_) quick_lines();
+        if (quick_lines_) text_lines();
         if (reader_.readline(lbuf_) == -1) break;
         std::size_t f = nextchar(lbuf_, 0);
         if (f >= lbuf_.size()) continue;
@@ -163,7 +163,7 @@ int Run::run(const std::vector<std::string>& args) {
         }
         if (cond_.disable != 0) continue;
         if (opts_.warn) warnings_.text_line(lbuf_, remove_remarks_);
-        text_line(f);
+        text_line(lbuf_, f);
     }
 
     out_.flush();
@@ -223,194 +223,6 @@ bool Run::write_deps() {
     if (out) out->discard();
     console_.write("can't write to depsfile\n");
     return false;
-}
-
-void Run::quick_lines() {
-    // A line without backslash, string, label group or macro call needs
-    // nothing but its remark cut and its indentation removed. Such lines
-    // are taken here straight from the read buffer, as many as follow one
-    // another; the first other line goes the general way.
-    const char* line;
-    const char* e;
-    if (!reader_.window(line, e)) return;
-    const Remarks remarks = remove_remarks_ ? Remarks::cut : Remarks::keep;
-    const bool write = cond_.disable == 0;
-    // Text that is written is looked at word by word when macros exist.
-    const bool words = write && table_.defcount() != 0;
-    char* o = out_.reserve(0);
-    char* const limit = out_.limit();
-
-    // Makes room for len more bytes and a line end in the block.
-    auto room = [&](std::size_t len) {
-        if (len >= static_cast<std::size_t>(limit - o)) {
-            out_.done(o);
-            out_.flush();
-            o = out_.reserve(0);
-        }
-    };
-
-    // Writes [from, cut) as a line.
-    auto emit = [&](const char* from, const char* cut) {
-        std::size_t len = static_cast<std::size_t>(cut - from);
-        if (len == 0 && remove_spaces_) return;
-        if (marks_) {
-            out_.done(o);
-            marks_->text_line(out_, place());
-            o = out_.reserve(0);
-        }
-        room(len);
-        // Sixteen bytes at a time: both buffers have room past the end.
-        for (std::size_t k = 0; k < len; k += 16) copy16(o + k, from + k);
-        o += len;
-        *o++ = '\n';
-    };
-
-    // The line [lp, lp + n) is complete, holds no backslash and no control
-    // byte and is no directive: it goes the general way right here, as the
-    // reader would have given it.
-    auto general = [&](const char* lp, unsigned n, unsigned f) {
-        out_.done(o);
-        lbuf_.clear();
-        lbuf_.append(lp, n);
-        ++positions_.line;
-        text_line(f);
-        o = out_.reserve(0);
-    };
-
-    // One line of any length at line; false when it needs the general way.
-    auto one_line = [&]() {
-        if (words) return false;
-        const char* s = line;
-        while (in_class(*s, bytes::BLANK)) ++s;
-        if (*s == '\n') {
-            if (s == e) return false;  // the line goes on in the next block
-            ++positions_.line;         // blank: ignored
-            line = s + 1;
-            return true;
-        }
-        if (*s == '#') return false;
-        const char* q = find_text_stop(s, remarks);
-        while (*q == '%' && q[1] != '%') q = find_text_stop(q + 1, remarks);
-        const char* cut = q;
-        if (*q == ';') q = find_line_stop(q);
-        if (*q != '\n' || q == e || static_cast<std::size_t>(q - line) >= MAX_LINE) return false;
-        ++positions_.line;
-        if (write) emit(remove_spaces_ ? s : line, cut);
-        line = q + 1;
-        return true;
-    };
-
-    // The window goes in blocks of 64 bytes, each sorted into class bits
-    // once; a line is read off the bits of the block it starts in and of
-    // the next one, so finding its end does not wait for the line before.
-    // A line longer than 64 bytes goes by itself.
-    const char* const w = line;
-    const std::size_t size = static_cast<std::size_t>(e - w);
-    std::size_t at = 0;  // where the next line starts
-    std::size_t block = 0;
-    Classes64 cur = classify64(w, remarks, words);
-    Classes64 next = classify64(w + 64, remarks, words);
-    while (at < size) {
-        const std::size_t b = at >> 6;
-        if (b != block) {
-            cur = b == block + 1 ? next : classify64(w + 64 * b, remarks, words);
-            next = classify64(w + 64 * (b + 1), remarks, words);
-            block = b;
-        }
-        const Classes64 bits = cur.from(static_cast<unsigned>(at & 63), next);
-        const char* lp = w + at;
-        if (bits.stop == 0) {
-            line = lp;
-            if (!one_line()) goto done;
-            at = static_cast<std::size_t>(line - w);
-            continue;
-        }
-        const unsigned n = static_cast<unsigned>(std::countr_zero(bits.stop));
-        if (lp[n] != '\n' || lp + n == e) {
-            line = lp;
-            goto done;
-        }
-        const std::uint64_t filled = ~bits.blank;
-        const unsigned f = filled ? static_cast<unsigned>(std::countr_zero(filled)) : 64;
-        if (f < n) {
-            if (lp[f] == '#') {
-                line = lp;
-                goto done;
-            }
-            // The first '"', '%' or ';' of the line, or its end.
-            const std::uint64_t first = (bits.text & (~std::uint64_t{0} << f) & ((std::uint64_t{1} << n) - 1)) | (std::uint64_t{1} << n);
-            unsigned k = static_cast<unsigned>(std::countr_zero(first));
-            unsigned cut = lp[k] == ';' ? k : n;
-            bool plain = true;
-            if (lp[k] == '"' || lp[k] == '%') {
-                // A string needs the general way, and so does a "%%" before
-                // any remark; a lone '%' is text.
-                for (std::uint64_t t = first; k < n; t &= t - 1, k = static_cast<unsigned>(std::countr_zero(t))) {
-                    if (lp[k] == ';') {
-                        cut = k;
-                        break;
-                    }
-                    if (lp[k] == '"' || lp[k + 1] == '%') {
-                        plain = false;
-                        break;
-                    }
-                }
-            }
-            if (plain && words) {
-                // So does a word that calls a macro, and a byte from 128
-                // on, which may be a letter.
-                const std::uint64_t range = ((std::uint64_t{1} << cut) - 1) & (~std::uint64_t{0} << f);
-                plain = (bits.high & range) == 0;
-                for (std::uint64_t t = bits.name & range; t && plain;) {
-                    const unsigned a = static_cast<unsigned>(std::countr_zero(t));
-                    const unsigned len = static_cast<unsigned>(std::countr_zero(~(t >> a)));
-                    plain = table_.calls(std::string_view(lp + a, len), lp[a + len]) == nullptr;
-                    t &= ~std::uint64_t{0} << (a + len);
-                }
-            }
-            if (!plain) {
-                if (write)
-                    general(lp, n, f);
-                else
-                    ++positions_.line;  // text in a disabled block: ignored
-                at += n + 1;
-                continue;
-            }
-            ++positions_.line;
-            if (!write) {
-            } else if (!marks_) {
-                // A line shorter than 64 bytes goes over in one fixed copy,
-                // and a line left empty is dropped by not moving on.
-                const char* from = lp + (remove_spaces_ ? f : 0);
-                const std::size_t len = static_cast<std::size_t>(lp + cut - from);
-                room(64);
-                for (int c = 0; c < 64; c += 16) copy16(o + c, from + c);
-                o[len] = '\n';
-                o += (len != 0 || !remove_spaces_) ? len + 1 : 0;
-            } else {
-                emit(lp + (remove_spaces_ ? f : 0), lp + cut);
-            }
-        } else {
-            ++positions_.line;  // blank: ignored
-        }
-        at += n + 1;
-    }
-    line = w + at;
-done:
-    out_.done(o);
-    reader_.consume(line);
-}
-
-void Run::text_line(std::size_t first) {
-    expander_.process_line(lbuf_, 0);
-    labels_.process_line_spec(lbuf_);
-    std::size_t start = 0;
-    if (remove_spaces_) {
-        // Neither step changes the blanks before the first other byte.
-        start = nextchar(lbuf_, std::min(first, lbuf_.size()));
-        if (start >= lbuf_.size()) return;
-    }
-    write_text(out_, marks_.get(), place(), lbuf_.data() + start, lbuf_.size() - start, LINE_BREAK);
 }
 
 }  // namespace mekro

@@ -56,18 +56,22 @@ public:
 
     const MacroTable& table() const { return table_; }
 
-    // Off: every line takes the general path (to check that the quick one
-    // gives the same result).
+    // Off: every line goes through the reader's line buffer, none is taken
+    // straight from the read block (to check that both ways give the same
+    // result).
     void set_quick_lines(bool on) { quick_lines_ = on; }
 
 private:
     int run(const std::vector<std::string>& args);
     [[noreturn]] void Howto();
     void predefine(const std::string& arg);
-    // Writes the text line in lbuf_; first is its first non-blank byte.
-    void text_line(std::size_t first);
-    // Writes plain lines straight from the read buffer.
-    void quick_lines();
+    // Writes the text line; first is its first non-blank byte.
+    void text_line(std::string_view line, std::size_t first);
+    // Text lines straight from the read block (driver/text.cpp).
+    void text_lines();
+    // Writes [from, cut) of the read block, of a line of len bytes, and a
+    // line end; nothing when that leaves an empty line without its blanks.
+    void copy_line(const char* from, const char* cut, std::size_t len);
     Place place() const { return Place{positions_.line, positions_.chain(), positions_.chain_id()}; }
     // The dependency file, when one is asked for; false when it could not
     // be written (the message is printed).

@@ -1,5 +1,7 @@
 #include "macro/expand.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "scan/fastscan.hpp"
@@ -7,98 +9,155 @@
 namespace mekro {
 
 namespace {
-// What the scan must decide on without macros: a remark, a string or a
-// backslash. With macros, a name character too.
+// What the scan must decide on besides words: a remark, a string or a
+// backslash.
 constexpr ByteClass PLAIN_STOPS = bytes::REMARK | bytes::QUOTE | bytes::BACKSLASH;
-constexpr ByteClass WORD_STOPS = PLAIN_STOPS | bytes::NAME;
 }  // namespace
 
 void Expander::process_line(std::string& line, std::size_t from) {
     if (from >= line.size()) return;
-    const std::string_view s(line.data() + from, line.size() - from);
-    const std::size_t n = s.size();
-    const bool remarks = remove_remarks_;
-    const bool any_macro = table_.defcount() != 0;
-
-    bool quote = false, str_quote = false;
-    bool changed = false;
-    std::size_t copied = 0;  // s[copied, i) still has to go to out_
-    std::size_t i = 0;
-    std::size_t cut = n;     // where the line ends after the scan
-
-    if (!any_macro) {
-        // Without macros only a remark, a string or a backslash matters;
-        // the text before the first of them passes unchanged.
-        i = find_class<PLAIN_STOPS>(s.data(), n);
-        if (i == n) return;
-        if (s[i] == ';' && remarks) {
-            line.resize(from + i);
-            return;
-        }
+    const Result r = expand(std::string_view(line).substr(from));
+    if (!r.changed) {
+        line.resize(from + r.cut);
+    } else if (from == 0) {
+        line.swap(out_);  // both buffers keep their room for the next line
+    } else {
+        line.replace(from, std::string::npos, out_);
     }
+}
 
-    while (i < n) {
-        const char c = s[i];
-        const ByteClass k = byte_class(c);
-        if (!(k & WORD_STOPS)) {
-            // Ordinary separator: only the backslash state moves.
-            quote = false;
-            ++i;
-            continue;
+Expander::Result Expander::expand(std::string_view s) {
+    Scan sc{s, Result{s.size(), false, false}};
+    sc.words = table_.defcount() != 0;
+    while (sc.i < s.size() && !sc.done) {
+        if (!sc.quote && !sc.str_quote) {
+            plain_run(sc);
+            if (sc.i >= s.size() || sc.done) break;
         }
-        if (k & bytes::NAME) {
-            std::size_t e = word_end(s, i);
-            if (!quote && !str_quote && any_macro) {
-                if (const Macro* m = table_.calls(s.substr(i, e - i), at(s, e))) {
-                    if (!changed) {
-                        out_.clear();
-                        changed = true;
-                    }
-                    out_.append(s.data() + copied, i - copied);
-                    std::size_t after = expand_call(*m, s, e);
-                    if (after == ABANDONED) {
-                        // The call and the rest of the line stay as they are.
-                        copied = i;
-                        i = n;
-                        break;
-                    }
-                    i = copied = after;
-                    quote = str_quote = false;
-                    continue;
-                }
-                // No call here: the rest of the word is passed over.
-                quote = false;
-                i = e;
-                continue;
-            }
-            // A protected byte or text inside a string. A byte after a
-            // backslash starts no lookup, but the one after it may.
-            if (quote) {
-                quote = false;
-                ++i;
-            } else {
-                i = e;
-            }
-            continue;
-        }
-        if ((k & bytes::REMARK) && remarks && !quote && !str_quote) {
-            cut = i;
-            break;
-        }
-        if ((k & bytes::QUOTE) && !quote) str_quote = !str_quote;
-        quote = (k & bytes::BACKSLASH) != 0;
-        ++i;
+        step(sc);
     }
+    if (sc.r.changed) {
+        out_.append(s.data() + sc.copied, std::min(sc.r.cut, s.size()) - sc.copied);
+        check_size();
+    }
+    return sc.r;
+}
 
-    if (!changed) {
-        if (cut < n) line.resize(from + cut);
+void Expander::step(Scan& sc) {
+    // One byte where the plain run stopped, or where a backslash or a string
+    // protects it.
+    const std::string_view s = sc.s;
+    if (sc.str_quote && !sc.quote) {
+        // Inside a string only its end and a backslash matter.
+        sc.i += find_class<bytes::QUOTE | bytes::BACKSLASH | bytes::PERCENT>(s.data() + sc.i, s.size() - sc.i);
+        if (sc.i >= s.size()) return;
+    }
+    const ByteClass k = byte_class(s[sc.i]);
+    if (k & bytes::NAME) {
+        // A protected byte or text inside a string. A byte after a
+        // backslash starts no lookup, but the one after it may.
+        sc.i = sc.quote ? sc.i + 1 : word_end(s, sc.i);
+        sc.quote = false;
         return;
     }
-    out_.append(s.data() + copied, (cut < n ? cut : n) - copied);
-    if (from == 0)
-        line.swap(out_);  // both buffers keep their room for the next line
-    else
-        line.replace(from, std::string::npos, out_);
+    if ((k & bytes::REMARK) && remove_remarks_ && !sc.quote && !sc.str_quote) {
+        sc.r.cut = sc.i;
+        sc.done = true;
+        return;
+    }
+    if ((k & bytes::QUOTE) && !sc.quote) sc.str_quote = !sc.str_quote;
+    sc.r.percent |= (k & bytes::PERCENT) != 0;
+    sc.quote = (k & bytes::BACKSLASH) != 0;
+    ++sc.i;
+}
+
+const char* Expander::window(std::string_view s, std::size_t i) {
+    // 64 bytes from i: the text itself where it has them, else a copy of
+    // its last bytes; what lies past the text is never looked at.
+    if (s.size() - i >= 64) return s.data() + i;
+    std::memcpy(pad_, s.data() + i, s.size() - i);
+    return pad_;
+}
+
+void Expander::plain_run(Scan& sc) {
+    // No backslash protects the byte at i and no string is open: up to the
+    // next byte that changes that (or starts a remark), only words matter.
+    // The text goes 64 bytes at a time, sorted into class bits once, and
+    // every word is looked up at its first byte. A call reads only its own
+    // text, so the bits stay good for what follows it.
+    const std::string_view s = sc.s;
+    while (sc.i < s.size()) {
+        const std::size_t base = sc.i;
+        const std::size_t len = std::min<std::size_t>(s.size() - base, 64);
+        const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
+        const char* p = window(s, base);
+        const Bits64 bits{class_bits64<PLAIN_STOPS>(p) & valid, class_bits64<bytes::PERCENT>(p),
+                          sc.words ? name_bits(p, valid) : 0};
+        while (sc.i < base + len && !sc.done) {
+            const std::uint64_t from = ~std::uint64_t{0} << (sc.i - base);
+            const std::uint64_t stops = bits.stop & from;
+            const std::uint64_t before = (stops ? (stops & (~stops + 1)) - 1 : valid) & from;
+            sc.r.percent |= (bits.percent & before) != 0;
+            if (sc.words && words(sc, p, base, bits.name & before)) continue;
+            if (stops) {
+                sc.i = base + static_cast<std::size_t>(std::countr_zero(stops));
+                return;
+            }
+            sc.i = base + len;
+        }
+        if (sc.done) return;
+    }
+}
+
+std::uint64_t Expander::name_bits(const char* p, std::uint64_t valid) {
+    // A byte from 128 on is seldom there, and seldom a letter.
+    if (class_bits64<bytes::HIGH>(p) & valid) return class_bits64<bytes::NAME>(p) & valid;
+    return class_bits64<bytes::NAME, 128>(p) & valid;
+}
+
+bool Expander::words(Scan& sc, const char* p, std::size_t base, std::uint64_t name) {
+    // The words that begin at the bits of name (bit k for byte base + k,
+    // which is p[k]): true when the scan goes on at sc.i (a call was
+    // expanded or abandoned, or a word ran on past the 64 bytes).
+    for (std::uint64_t starts = name & ~(name << 1); starts != 0; starts &= starts - 1) {
+        const unsigned a = static_cast<unsigned>(std::countr_zero(starts));
+        const unsigned l = static_cast<unsigned>(std::countr_zero(~(name >> a)));
+        if (a + l == 64) return run_on(sc, base + a);
+        if (!table_.may_name(static_cast<unsigned char>(p[a]), l)) continue;
+        if (lookup(sc, base + a, base + a + l)) return true;
+    }
+    return false;
+}
+
+bool Expander::run_on(Scan& sc, std::size_t w) {
+    // A word that runs on past the 64 bytes: the scan goes on after it.
+    const std::size_t e = word_end(sc.s, w);
+    if (!lookup(sc, w, e)) sc.i = e;
+    return true;
+}
+
+bool Expander::lookup(Scan& sc, std::size_t w, std::size_t e) {
+    const Macro* m = table_.calls(sc.s.substr(w, e - w), at(sc.s, e));
+    if (m == nullptr) return false;
+    call(sc, *m, w, e);
+    return true;
+}
+
+void Expander::call(Scan& sc, const Macro& m, std::size_t w, std::size_t e) {
+    if (!sc.r.changed) {
+        out_.clear();
+        sc.r.changed = true;
+    }
+    out_.append(sc.s.data() + sc.copied, w - sc.copied);
+    const std::size_t after = expand_call(m, sc.s, e);
+    if (after == ABANDONED) {
+        // The call and the rest of the line stay as they are.
+        sc.copied = w;
+        sc.i = sc.s.size();
+        sc.done = true;
+        return;
+    }
+    sc.i = sc.copied = after;
 }
 
 std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_t name_end) {

@@ -3,6 +3,7 @@
 // ";" remark. Inserted text is never scanned again.
 #pragma once
 
+#include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
@@ -19,17 +20,55 @@ public:
     Expander(const MacroTable& table, Reporter& rep, const bool& remove_remarks)
         : table_(table), rep_(rep), remove_remarks_(remove_remarks) {}
 
+    // What expand found in a text.
+    struct Result {
+        std::size_t cut;  // where the remark begins, or the text's length
+        bool changed;     // a call was expanded: the new text is in text()
+        bool percent;     // a '%' stands before cut
+    };
+    // Scans s once from left to right: every call is expanded and a remark
+    // is cut. Unchanged, the text is s[0, cut) and nothing is written;
+    // changed, the whole new text is in text().
+    Result expand(std::string_view s);
+    std::string& text() { return out_; }
+
     // Expands line[from..] in place; the text before from is left alone.
     void process_line(std::string& line, std::size_t from = 0);
 
 private:
+    // The state of one scan of a text.
+    struct Scan {
+        std::string_view s;
+        Result r;
+        std::size_t i = 0;       // the position
+        std::size_t copied = 0;  // s[copied, i) still has to go to out_ once changed
+        bool quote = false;      // a backslash stands before i
+        bool str_quote = false;  // i lies inside a string
+        bool words = false;      // there are macros: words are looked up
+        bool done = false;       // a remark was cut or a call abandoned
+    };
+    void step(Scan& sc);
+    void plain_run(Scan& sc);
+    // Class bits of 64 bytes: bit k for byte k.
+    struct Bits64 {
+        std::uint64_t stop, percent, name;
+    };
+    static std::uint64_t name_bits(const char* p, std::uint64_t valid);
+    bool words(Scan& sc, const char* p, std::size_t base, std::uint64_t name);
+    bool run_on(Scan& sc, std::size_t w);
+    // Expands the call at word [w, e), if it is one; true when it was.
+    bool lookup(Scan& sc, std::size_t w, std::size_t e);
+    void call(Scan& sc, const Macro& m, std::size_t w, std::size_t e);
+    const char* window(std::string_view s, std::size_t i);
+
     static constexpr std::size_t ABANDONED = static_cast<std::size_t>(-1);
     // Appends the expansion of the call of entry k at [i, name_end) and
     // returns the position after the call, or ABANDONED.
     std::size_t expand_call(const Macro& m, std::string_view s, std::size_t name_end);
-    // A line that expansion makes longer than MAX_EXPANDED is taken as the
-    // heap running out: macros defined from macros can grow a few short
-    // lines into gigabytes.
+    // A text that expansion makes longer than MAX_EXPANDED, counted from
+    // its start and with the rest of its line, is taken as the heap running
+    // out: macros defined from macros can grow a few short lines into
+    // gigabytes. The text only grows, so it is checked after each piece.
     void check_size() const {
         if (out_.size() > MAX_EXPANDED) throw std::bad_alloc();
     }
@@ -39,6 +78,7 @@ private:
     const bool& remove_remarks_;
     std::string out_;
     std::string_view args_[MAX_PARAMS];
+    char pad_[64] = {};
 };
 
 }  // namespace mekro

@@ -36,7 +36,7 @@ public:
         // Most words of a line are no macro: the first byte and the length
         // turn them away before any hashing.
         const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
-        if (!((lengths_[first] >> (name.size() & 63)) & 1)) return NO_MATCH;
+        if (!may_name(first, name.size())) return NO_MATCH;
         const std::uint32_t h = hash(name);
         for (std::size_t slot = h & (SLOTS - 1);; slot = next_slot(slot)) {
             const Slot& e = slots_[slot];
@@ -48,6 +48,10 @@ public:
             }
         }
     }
+
+    // False when no entry's name has this first byte and this length (as
+    // length % 64): the test that turns away most words.
+    bool may_name(unsigned char first, std::size_t length) const { return (lengths_[first] >> (length & 63)) & 1; }
 
     // The macro that word calls where next_byte follows it: the earliest
     // entry of that name, when it takes no parameters or next_byte is '('.

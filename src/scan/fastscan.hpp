@@ -293,6 +293,21 @@ inline Classes64 classify64(const char* p, Remarks remarks, bool names) {
                                    : detail::classify64<Remarks::keep>(p, names);
 }
 
+// The bytes of p[0, 64) in one of the classes of M (and below Below), one
+// bit per byte: bit k for p[k].
+template <ByteClass M, unsigned Below = 256>
+inline std::uint64_t class_bits64(const char* p) {
+    std::uint64_t r = 0;
+#if defined(MEKRO_SSE2)
+    for (int k = 0; k < 4; ++k)
+        r |= std::uint64_t{detail::lanes(detail::class_hit<M, Below>(detail::load16(p + 16 * k)))} << (16 * k);
+#else
+    for (int k = 0; k < 64; ++k)
+        r |= std::uint64_t{detail::class_hit<M, Below>(static_cast<unsigned char>(p[k])) ? 1u : 0u} << k;
+#endif
+    return r;
+}
+
 // Copies sixteen bytes; the areas may be read and written past what the
 // caller needs.
 inline void copy16(char* to, const char* from) {

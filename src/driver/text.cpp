@@ -1,0 +1,165 @@
+// Text lines: every text line goes one way, from the read block or from the
+// reader's line buffer alike. It is scanned once by the expander, which
+// expands its calls and cuts its remark; label groups run only on a line
+// that holds a "%%"; leading blanks are skipped and an emptied line dropped
+// in one place (Run::text_line).
+#include "driver/run.hpp"
+
+#include <bit>
+
+#include "scan/fastscan.hpp"
+
+namespace mekro {
+
+namespace {
+
+// Where a line of the read block ends, and what it holds.
+struct LineAt {
+    const char* end;   // its line end, or the stop that keeps it from the block
+    const char* next;  // where the next line begins
+    std::size_t first; // its first byte that is no blank
+    bool simple;       // nothing to expand, no string, no '%': at most a remark to cut
+    std::size_t cut;   // where its remark begins, or its length, when simple
+};
+
+bool line_end(const char* p, const char* s, const char* end, LineAt& l) {
+    // end is the first stop of the line at p, s its first byte that is no
+    // blank: a line end, or the '\r' of a "\r\n".
+    l.next = end + 1;
+    if (*end == '\r' && end[1] == '\n')
+        ++l.next;
+    else if (*end != '\n')
+        return false;
+    l.end = end;
+    l.first = static_cast<std::size_t>(s - p);
+    return true;
+}
+
+bool long_line(const char* p, Remarks remarks, LineAt& l) {
+    // A line of 64 bytes or more, or one that ends in "\r\n".
+    const char* s = p;
+    while (in_class(*s, bytes::BLANK)) ++s;
+    const char* q = find_text_stop(s, remarks);
+    const char* end = *q == '\n' ? q : find_line_stop(q);
+    if (!line_end(p, s, end, l)) return false;
+    l.simple = q >= end || *q == ';';
+    l.cut = static_cast<std::size_t>(std::min(q, end) - p);
+    return true;
+}
+
+bool short_line(const char* p, const Classes64& bits, Remarks remarks, LineAt& l) {
+    // The line ends within the 64 bytes of bits.
+    const unsigned n = static_cast<unsigned>(std::countr_zero(bits.stop));
+    if (p[n] != '\n') return long_line(p, remarks, l);
+    const std::uint64_t filled = ~bits.blank & ((std::uint64_t{1} << n) - 1);
+    l.end = p + n;
+    l.next = p + n + 1;
+    l.first = filled ? static_cast<std::size_t>(std::countr_zero(filled)) : n;
+    const std::uint64_t text = bits.text & ((std::uint64_t{1} << n) - 1);
+    const std::size_t k = text ? static_cast<std::size_t>(std::countr_zero(text)) : n;
+    l.simple = k == n || p[k] == ';';
+    l.cut = k;
+    return true;
+}
+
+bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cur, Classes64& next,
+                      Remarks remarks, LineAt& l) {
+    // A line shorter than 64 bytes is read off the bits of the block it
+    // starts in and of the next one; a longer one is scanned by itself.
+    const std::size_t at = static_cast<std::size_t>(p - w);
+    if ((at >> 6) != block) {
+        const std::size_t b = at >> 6;
+        cur = b == block + 1 ? next : classify64(w + 64 * b, remarks, false);
+        next = classify64(w + 64 * (b + 1), remarks, false);
+        block = b;
+    }
+    const Classes64 bits = cur.from(static_cast<unsigned>(at & 63), next);
+    return bits.stop != 0 ? short_line(p, bits, remarks, l) : long_line(p, remarks, l);
+}
+
+bool expanded_line(const char* p, LineAt& l) {
+    // A line for the expander: its end and its first byte that is no blank.
+    const char* s = p;
+    while (in_class(*s, bytes::BLANK)) ++s;
+    return line_end(p, s, find_line_stop(s), l);
+}
+
+}  // namespace
+
+void Run::text_lines() {
+    // Lines are taken here straight from the read block, as many as follow
+    // one another. These take the reader's way (readline into lbuf_) in the
+    // loop of Run::run instead: a directive line, a continued line (any
+    // backslash), a line with a control byte other than the '\r' of a
+    // "\r\n" end, a line of MAX_LINE bytes or more, and the line that the
+    // block's end cuts.
+    const char* p;
+    const char* e;
+    if (!reader_.window(p, e)) return;
+    const Remarks remarks = remove_remarks_ ? Remarks::cut : Remarks::keep;
+    // Directives alone change these, and a directive ends the loop.
+    const bool write = cond_.disable == 0;
+    const bool copy = table_.defcount() == 0 && !marks_;
+
+    // Where lines are copied, the window goes in blocks of 64 bytes, each
+    // sorted into class bits once (copied_line). A line that is expanded is
+    // scanned by the expander anyway: here only its end is looked for.
+    const char* const w = p;
+    std::size_t block = 0;
+    Classes64 cur{}, next{};
+    if (copy) {
+        cur = classify64(w, remarks, false);
+        next = classify64(w + 64, remarks, false);
+    }
+    while (p < e) {
+        LineAt l{};
+        if (!(copy ? copied_line(p, w, block, cur, next, remarks, l) : expanded_line(p, l))) break;
+        const std::size_t len = static_cast<std::size_t>(l.end - p);
+        if (l.next > e || len >= MAX_LINE || (l.first < len && p[l.first] == '#')) break;
+        ++positions_.line;
+        if (l.first == len || !write) {
+            // A blank line, or text in a disabled block: ignored.
+        } else if (copy && l.simple) {
+            copy_line(p + (remove_spaces_ ? l.first : 0), p + l.cut, len);
+        } else {
+            text_line(std::string_view(p, len), l.first);
+        }
+        p = l.next;
+    }
+    reader_.consume(p);
+}
+
+void Run::copy_line(const char* from, const char* cut, std::size_t len) {
+    // The remark is cut; a line that this leaves empty is dropped like
+    // every other (Run::text_line). Sixteen bytes at a time: the read block
+    // and the output block both have room past the end.
+    if (remove_spaces_ && from == cut) return;
+    const std::size_t n = static_cast<std::size_t>(cut - from);
+    char* o = out_.reserve(len + 1);
+    for (std::size_t k = 0; k < n; k += 16) copy16(o + k, from + k);
+    o[n] = '\n';
+    out_.done(o + n + 1);
+}
+
+void Run::text_line(std::string_view line, std::size_t first) {
+    const Expander::Result r = expander_.expand(line);
+    std::string_view text = line.substr(0, r.cut);
+    if (r.changed) {
+        labels_.process_line_spec(expander_.text());
+        text = expander_.text();
+    } else if (r.percent && find_pair(text.data(), text.size(), '%') != text.size()) {
+        std::string& t = expander_.text();
+        t.assign(text);
+        labels_.process_line_spec(t);
+        text = t;
+    }
+    std::size_t start = 0;
+    if (remove_spaces_) {
+        // Neither step changes the blanks before the first other byte.
+        start = nextchar(text, std::min(first, text.size()));
+        if (start >= text.size()) return;
+    }
+    write_text(out_, marks_.get(), place(), text.data() + start, text.size() - start, LINE_BREAK);
+}
+
+}  // namespace mekro

@@ -1,0 +1,82 @@
+// The expander reads a text 64 bytes at a time, sorted into class bits, and
+// goes back to single bytes for strings, backslashes and remarks. Each case
+// here is put behind padding of every length from 0 to 140 bytes, so that
+// its call, its string, its protected byte or its remark falls on every
+// place in the first three blocks, and at the very end of the text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/error.hpp"
+#include "base/fs.hpp"
+#include "base/positions.hpp"
+#include "macro/expand.hpp"
+#include "macro/table.hpp"
+
+using namespace mekro;
+
+namespace {
+
+struct Case {
+    const char* what;
+    char pad;              // the padding byte: a separator or a name character
+    std::string text, want;
+    const char* reports;   // what the reporter says
+};
+
+std::string expanded(const MacroTable& t, const std::string& text, bool remarks, std::string& said) {
+    Positions positions;
+    StringConsole console;
+    Reporter rep(positions, console);
+    const bool cut = remarks;
+    Expander x(t, rep, cut);
+    std::string line = text;
+    x.process_line(line, 0);
+    said = console.text;
+    return line;
+}
+
+}  // namespace
+
+TEST(Expander, CasesAtEveryPlaceOfTheBlocks) {
+    MacroTable t;
+    t.append("X", "1", 0);
+    t.append("F", std::string("<") + char(PARAM_BASE) + "|" + char(PARAM_BASE + 1) + ">", 2);
+    const std::string syntax = "<command line>:0: syntax\n";
+    const std::vector<Case> cases = {
+        {"a call after separators", '-', "X", "1", ""},
+        {"a call after a word", 'y', " X", " 1", ""},
+        {"the end of a word is no call", 'y', "X", "", ""},
+        {"a call, a string, a remark", '-', "X\"X;\"X;X", "1\"X;\"1", ""},
+        {"a protected byte, then a call inside the word", '-', "\\XX", "\\X1", ""},
+        {"a protected remark byte", '-', "\\;X", "\\;1", ""},
+        {"the second of two backslashes protects in turn", '-', "\\\\XX", "\\\\X1", ""},
+        {"arguments with a quoted comma, then a call", '-', "F(a,\"b,c\")X", "<a|b,c>1", ""},
+        {"an open string keeps the rest", '-', "X\"X;X", "1\"X;X", ""},
+        {"an abandoned call keeps the rest", '-', "X F(1 X;", "1 F(1 X;", nullptr},
+        {"letters and a separator from 128 on", '\xe4', " \xe4X X\xa0X", " \xe4X 1\xa0" "1", ""},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t pad = 0; pad <= 140; ++pad) {
+            const std::string before(pad, c.pad);
+            std::string want = c.want.empty() ? before + c.text : before + c.want;
+            if (c.pad == 'y' && c.text == "X" && pad == 0) want = "1";  // no word before it
+            std::string said;
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(pad) + " bytes before");
+            EXPECT_EQ(expanded(t, before + c.text, true, said), want);
+            EXPECT_EQ(said, c.reports ? c.reports : syntax);
+        }
+    }
+}
+
+TEST(Expander, KeptRemarksAtEveryPlace) {
+    // With remarks kept a ';' is text, and a call after it is expanded.
+    MacroTable t;
+    t.append("X", "1", 0);
+    for (std::size_t pad = 0; pad <= 140; ++pad) {
+        const std::string before(pad, '-');
+        std::string said;
+        EXPECT_EQ(expanded(t, before + "X;X", false, said), before + "1;1") << pad;
+    }
+}
