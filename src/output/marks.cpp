@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "base/decimal.hpp"
 #include "scan/fastscan.hpp"
@@ -29,6 +30,15 @@ void DotLines::text_line(OutputBlock& out, const Place& at) {
     out.line(pedigree(at).data(), pedigree(at).size());
 }
 
+namespace {
+// One mark: head, the number n, tail and a line end.
+void put_mark(OutputBlock& out, std::string_view head, long n, std::string_view tail) {
+    out.put(head.data(), head.size());
+    out.done(put_decimal(out.reserve(DECIMAL_ROOM), n));
+    out.line(tail.data(), tail.size());
+}
+}  // namespace
+
 void Ca65Lines::follow(const Place& at) {
     if (followed_ && chain_id_ == at.chain_id) return;
     std::size_t kept = 0;
@@ -37,7 +47,8 @@ void Ca65Lines::follow(const Place& at) {
     for (std::size_t k = kept; k < at.chain.size(); ++k) {
         std::string name = at.chain[k];
         std::replace(name.begin(), name.end(), '"', '_');
-        open_.push_back({at.chain[k], std::move(name), false});
+        std::string head = ".dbg line, \"" + name + "\", ";
+        open_.push_back({at.chain[k], std::move(name), std::move(head), false});
     }
     chain_id_ = at.chain_id;
     followed_ = true;
@@ -61,32 +72,22 @@ void Ca65Lines::text_line(OutputBlock& out, const Place& at) {
     Open& f = open_.back();
     if (!f.declared) declare(out, f);
     f.declared = true;
-    mark_ = ".dbg line, \"";
-    mark_ += f.name;
-    mark_ += "\", ";
-    append_decimal(mark_, at.line);
-    out.line(mark_.data(), mark_.size());
+    put_mark(out, f.head, at.line, "");
 }
 
 void CppLines::text_line(OutputBlock& out, const Place& at) {
-    mark_ = "# ";
-    append_decimal(mark_, at.line);
-    mark_ += " \"";
-    for (char c : at.file()) {
-        if (c == '"' || c == '\\') mark_ += '\\';
-        mark_ += c;
-    }
-    mark_ += '"';
-    out.line(mark_.data(), mark_.size());
+    put_mark(out, "# ", at.line, tail_.of(at, [](const std::string& file) {
+        std::string t = " \"";
+        for (char c : file) {
+            if (c == '"' || c == '\\') t += '\\';
+            t += c;
+        }
+        return t += '"';
+    }));
 }
 
 void CommentLines::text_line(OutputBlock& out, const Place& at) {
-    mark_ = "; line ";
-    append_decimal(mark_, at.line);
-    mark_ += " \"";
-    mark_ += at.file();
-    mark_ += '"';
-    out.line(mark_.data(), mark_.size());
+    put_mark(out, "; line ", at.line, tail_.of(at, [](const std::string& file) { return " \"" + file + '"'; }));
 }
 
 namespace {

@@ -23,6 +23,23 @@ struct Place {
     const std::string& file() const { return chain.back(); }
 };
 
+// A text made from the innermost file's name, kept while the chain of
+// names stays the same.
+struct NameText {
+    std::string text;
+    unsigned chain_id = 0;
+    bool made = false;
+    template <class Make>
+    const std::string& of(const Place& at, Make make) {
+        if (!made || chain_id != at.chain_id) {
+            text = make(at.file());
+            chain_id = at.chain_id;
+            made = true;
+        }
+        return text;
+    }
+};
+
 class LineMarks {
 public:
     virtual ~LineMarks() = default;
@@ -62,7 +79,8 @@ public:
 private:
     struct Open {
         std::string file;  // as the chain names it
-        std::string name;         // as written
+        std::string name;  // as written
+        std::string head;  // ".dbg line, "NAME", "
         bool declared;
     };
     // The open files of at, those still open since the last mark kept.
@@ -86,7 +104,7 @@ public:
     bool every_line() const override { return true; }
 
 private:
-    std::string mark_;
+    NameText tail_;  // " "NAME""
 };
 
 // "; line N "NAME"", a remark to the assembler, before each text line.
@@ -95,7 +113,7 @@ public:
     void text_line(OutputBlock& out, const Place& at) override;
 
 private:
-    std::string mark_;
+    NameText tail_;  // " "NAME""
 };
 
 // Writes one text line: its marks, then bytes [p, p + n), in which the byte
