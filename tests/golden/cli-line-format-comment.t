@@ -1,8 +1,8 @@
 --line-format=comment: "; line N "NAME"", a remark to any assembler, before
 each text line, the innermost file named as it is, quotes and backslashes
 included.
-Backslashes and double quotes in file names do not exist on Windows.
-=== posix
+On Windows the backslash is a folder separator: the marks are the same bytes
+there. A double quote in a name: cli-line-format-comment-quote.
 === args
 -q --line-format=comment main.asm
 === file main.asm
@@ -13,13 +13,13 @@ Backslashes and double quotes in file names do not exist on Windows.
 start: nop
 #include "inc/a\b.inc"
 TWO
-#include <q"b.inc>
+#include <b.inc>
 last \
  joined
 === file inc/a\b.inc
 in_a
 TWO
-=== file sysinc/2/q"b.inc
+=== file sysinc/2/b.inc
 in_q
 === out
 ; line 5 "main.asm"
@@ -32,7 +32,7 @@ lda #1
 ; line 7 "main.asm"
 lda #1
   sta $d020
-; line 1 "sysinc/2/q"b.inc"
+; line 1 "sysinc/2/b.inc"
 in_q
 ; line 10 "main.asm"
 last  joined

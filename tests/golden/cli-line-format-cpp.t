@@ -2,8 +2,8 @@
 multi-line body included, all with the line of the call, since the reader
 counts on after a marker. A double quote or a backslash in a name is
 escaped as in C.
-Backslashes and double quotes in file names do not exist on Windows.
-=== posix
+On Windows the backslash is a folder separator: the marks are the same bytes
+there. A double quote in a name: cli-line-format-cpp-quote.
 === args
 -q --line-format=cpp main.asm
 === file main.asm
@@ -14,13 +14,13 @@ Backslashes and double quotes in file names do not exist on Windows.
 start: nop
 #include "inc/a\b.inc"
 TWO
-#include <q"b.inc>
+#include <b.inc>
 last \
  joined
 === file inc/a\b.inc
 in_a
 TWO
-=== file sysinc/2/q"b.inc
+=== file sysinc/2/b.inc
 in_q
 === out
 # 5 "main.asm"
@@ -35,7 +35,7 @@ lda #1
 lda #1
 # 7 "main.asm"
   sta $d020
-# 1 "sysinc/2/q\"b.inc"
+# 1 "sysinc/2/b.inc"
 in_q
 # 10 "main.asm"
 last  joined
