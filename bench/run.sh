@@ -39,7 +39,9 @@ usage: bench/run.sh [options]
   --callgrind      instead of timing: count mekro's instructions on every
                    workload with valgrind's callgrind, on inputs of 2 MB each
                    (--plain etc. still set the sizes); with --baseline, the
-                   counts of both binaries and their ratio
+                   counts of both binaries and their ratio; the profiles
+                   stay in <work>/out/WORKLOAD.mekro.profile (and .prior)
+                   for callgrind_annotate
   --markdown       also print the table (and the targets) in Markdown
   --smoke          a quick check that everything works: tiny inputs, one run,
                    mekro, cat, floor and sed only, nothing installed
@@ -404,7 +406,7 @@ if [ "$callgrind" = 1 ]; then
         w=${row%%:*} t=${row#*:}
         setup "$t" "$w"
         rm -f "$result"
-        run_cmd env -i "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null 2>"$result.callgrind"
+        run_cmd env -i "$valgrind" --tool=callgrind --callgrind-out-file="$result.profile" 2>"$result.callgrind"
         rc=$?
         instr[$row]=$(awk '/Collected :/ { print $NF }' "$result.callgrind")
         grep -v '^==[0-9]*==' "$result.callgrind" >"$result.messages"
