@@ -95,4 +95,21 @@ sim65 sum.bin || status=$?
 # ld65's debug file carries the source file with its size.
 size=$(wc -c < sum.asm)
 grep -q "^file.*name=\"sum.asm\",size=$size," sum.dbg || fail "sum.asm not in the debug file:"$'\n'"$(cat sum.dbg)"
+
+# ld65 names the generated file too, in an unresolved import; --map turns
+# that into the source line.
+put link.asm <<'A'
+        .export _main
+        .import nowhere
+_main:
+#include "lib/call.inc"
+        rts
+A
+put lib/call.inc <<'A'
+        lda #0
+        jsr nowhere
+A
+mekro --line-format=ca65 -o link.s link.asm
+out=$(fails cl65 -t sim6502 -o link.bin link.s)
+has "$("$MEKRO" --map=link.s <<<"$out")" "  lib/call.inc(2)"
 exit 0
