@@ -1,7 +1,7 @@
 // Where a whole run leaves its output, in memory: an old output survives a
-// run that fails to write, a run that cannot start, and a file system that
-// cannot write beside the name lets no input be read from the output it has
-// just made.
+// run that fails to write and a run that cannot start (a dependency file
+// named like the output among them), and a file system that cannot write
+// beside the name lets no input be read from the output it has just made.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -48,6 +48,10 @@ const Case CASES[] = {
      "Working...\ncan't write to outputfile\n", 255, "old output\n"},
     {"MissingInput", "a missing input keeps the old output", false, NO_LIMIT, false, {"mian.asm"}, "mekro.out", "can't open inputfile\n", 255,
      "old output\n"},
+    {"DepsIsOutput", "a dependency file named like the output keeps the old output", false, NO_LIMIT, false,
+     {"main.asm", "--deps=mekro.out"}, "mekro.out", "depsfile is the same as outputfile\n", 255, "old output\n"},
+    {"DepsIsOutputInPlace", "the same where the output is written in place: it is not even emptied", true, NO_LIMIT, false,
+     {"main.asm", "-o", "out.s", "--deps=out.s"}, "out.s", "depsfile is the same as outputfile\n", 255, "old output\n"},
     {"FailedConsole", "a failed standard output leaves the output whole", false, NO_LIMIT, true, {"main.asm"}, "mekro.out", "", 0,
      "first\nsecond\n"},
 };

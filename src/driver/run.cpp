@@ -126,6 +126,10 @@ int Run::run(const std::vector<std::string>& args) {
         console_.write("outputfile is the same as inputfile\n");
         return STATUS_FAIL;
     }
+    if (const char* clash = deps_clash(file_input, file_output)) {
+        console_.write(clash);
+        return STATUS_FAIL;
+    }
     // Until the input is open, the run may still not start: the output is
     // held here and dropped then, so an old output file stays as it was.
     auto outfile = open_output(file_output);
@@ -145,8 +149,8 @@ int Run::run(const std::vector<std::string>& args) {
     }
     out_.open(std::move(outfile));
     if (!opts_.deps_file.empty()) {
-        opened(file_input);
-        includer_.on_open = [this](const std::string& name) { opened(name); };
+        opened(file_input, input->id());
+        includer_.on_open = [this](const std::string& name, FileId id) { opened(name, id); };
     }
     reader_.enter(std::move(input), file_input);
     if (!quiet_mode_) console_.write("Working...\n");
@@ -211,12 +215,38 @@ std::unique_ptr<OutputFile> Run::open_output(const std::string& name) {
     return file;
 }
 
-void Run::opened(const std::string& name) {
-    if (opened_set_.insert(name).second) opened_.push_back(name);
+void Run::opened(const std::string& name, FileId id) {
+    if (!opened_set_.insert(name).second) return;
+    opened_.push_back(name);
+    opened_ids_.push_back(id);
+}
+
+const char* Run::deps_clash(const std::string& input, const std::string& output) {
+    if (opts_.deps_file.empty()) return nullptr;
+    if (fs_.same_file(opts_.deps_file, input)) return "depsfile is the same as inputfile\n";
+    if (fs_.same_file(opts_.deps_file, output)) return "depsfile is the same as outputfile\n";
+    return nullptr;
+}
+
+std::string Run::deps_clash_at_end() {
+    const FileId at = fs_.id_of(opts_.deps_file);
+    if (at == fs_.id_of(file_output_)) return "depsfile is the same as outputfile\n";
+    for (std::size_t k = 0; k < opened_ids_.size(); ++k) {
+        if (!(at == opened_ids_[k])) continue;
+        if (k == 0) return "depsfile is the same as inputfile\n";
+        return "depsfile is the same as include file \"" + opened_[k] + "\"\n";
+    }
+    return {};
 }
 
 bool Run::write_deps() {
     if (opts_.deps_file.empty()) return true;
+    // Never written over a file the run read or the output it wrote.
+    const std::string clash = deps_clash_at_end();
+    if (!clash.empty()) {
+        console_.write(clash);
+        return false;
+    }
     const std::string text = make_dependencies(file_output_, opened_);
     auto out = fs_.replace(opts_.deps_file);
     if (out && out->write(text.data(), text.size()) && out->commit()) return true;

@@ -82,7 +82,14 @@ private:
     // The output file: written through the console when standard output
     // writes to that file, else beside its name (FileSystem::replace).
     std::unique_ptr<OutputFile> open_output(const std::string& name);
-    void opened(const std::string& name);
+    void opened(const std::string& name, FileId id);
+    // The message when the dependency file is the input or the output file,
+    // before the run starts; null when it is neither.
+    const char* deps_clash(const std::string& input, const std::string& output);
+    // The message when the file at the dependency file's name is, now that
+    // the output is in place, the output or a file the run read; empty
+    // when it is none of them.
+    std::string deps_clash_at_end();
     std::unique_ptr<LineMarks> line_marks(LineFormat format);
 
     FileSystem& fs_;
@@ -116,6 +123,7 @@ private:
     std::string file_output_;
     // Every file the run opened, once each, in the order first opened.
     std::vector<std::string> opened_;
+    std::vector<FileId> opened_ids_;  // of each of opened_
     std::unordered_set<std::string> opened_set_;
 };
 

@@ -41,7 +41,7 @@ void Includer::search_first(const std::vector<std::string>& dirs) {
 std::unique_ptr<InputFile> Includer::open(const std::string& name) {
     auto f = fs_.open_read(name);
     if (f && f->id() == output_id) f.reset();
-    if (f && on_open) on_open(name);
+    if (f && on_open) on_open(name, f->id());
     return f;
 }
 

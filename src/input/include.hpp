@@ -43,8 +43,8 @@ public:
 
     // The file being written: never read as an include.
     FileId output_id;
-    // Told the name of each file an #include opens, when set.
-    std::function<void(const std::string&)> on_open;
+    // Told the name and identity of each file an #include opens, when set.
+    std::function<void(const std::string&, FileId)> on_open;
 
 private:
     std::unique_ptr<InputFile> open(const std::string& name);
