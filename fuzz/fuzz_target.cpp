@@ -519,7 +519,7 @@ void check_reader(const std::string& text, std::size_t max_read) {
     mekro::Positions positions;
     mekro::Reporter rep(positions, console);
     mekro::LineReader reader(positions, rep);
-    positions.pushSourceFile("main.asm");
+    positions.push_source_file("main.asm");
     reader.enter(fs.open_read("main.asm"), "main.asm");
     std::string buf;
     std::size_t k = 0;

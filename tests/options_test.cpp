@@ -69,11 +69,11 @@ TEST(Options, LongOptionsStandAnywhereAmongTheOthers) {
 TEST(Options, LineFormatImpliesDotLinesAndTheLastOneCounts) {
     Scan s = scan({"--line-format=cpp", "--line-format=comment", "a.asm"});
     ASSERT_FALSE(s.usage);
-    EXPECT_TRUE(s.opts.add_dotLines);
+    EXPECT_TRUE(s.opts.add_dot_lines);
     EXPECT_EQ(s.opts.line_format, LineFormat::comment);
     Scan plain = scan({"-l", "a.asm"});
     EXPECT_EQ(plain.opts.line_format, LineFormat::mekro);
-    EXPECT_EQ(scan({"a.asm"}).opts.add_dotLines, false);
+    EXPECT_EQ(scan({"a.asm"}).opts.add_dot_lines, false);
 }
 
 TEST(Options, HelpAndVersionEndTheScan) {

@@ -37,7 +37,7 @@ struct Rig {
 
     explicit Rig(const std::string& text) {
         fs.files["main.asm"] = text;
-        pos.pushSourceFile("main.asm");
+        pos.push_source_file("main.asm");
         reader.enter(fs.open_read("main.asm"), "main.asm");
     }
 

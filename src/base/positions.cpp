@@ -2,13 +2,13 @@
 
 namespace mekro {
 
-void Positions::pushSourceFile(const std::string& name) {
+void Positions::push_source_file(const std::string& name) {
     if (chain_.size() >= MAX_LEVELS) return;  // only the refused sixth #include gets here
     chain_.push_back(name);
     chain_changed();
 }
 
-void Positions::popSourceFile() {
+void Positions::pop_source_file() {
     if (!chain_.empty()) chain_.pop_back();
     chain_changed();
 }

@@ -28,8 +28,8 @@ public:
     int infiles() const { return static_cast<int>(levels.size()) - 1; }
     Level& current() { return levels.back(); }
 
-    void pushSourceFile(const std::string& name);
-    void popSourceFile();
+    void push_source_file(const std::string& name);
+    void pop_source_file();
     // The names of the source-name stack, the main file first.
     const std::vector<std::string>& chain() const { return chain_; }
     // The same number for stacks of the same names, another one for other

@@ -54,7 +54,7 @@ struct LongOption {
 };
 
 const LongOption LONG_OPTIONS[] = {
-    {"line-format", true, [](Options& o, const std::string& v) { o.line_format = line_format(v), o.add_dotLines = true; }},
+    {"line-format", true, [](Options& o, const std::string& v) { o.line_format = line_format(v), o.add_dot_lines = true; }},
     {"label-prefix", true,
      [](Options& o, const std::string& v) {
          if (!is_name(v)) throw UsageError{};
@@ -115,7 +115,7 @@ void read_command_line(const std::vector<std::string>& args, Options& opts, cons
                 else if (c == 's')
                     opts.remove_spaces = false;
                 else if (c == 'l')
-                    opts.add_dotLines = true;
+                    opts.add_dot_lines = true;
                 else if (c == 'q')
                     opts.quiet_mode = true;
                 else

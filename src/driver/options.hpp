@@ -15,7 +15,7 @@ struct Options {
     bool quiet_mode = false;
     bool remove_remarks = true;
     bool remove_spaces = true;
-    bool add_dotLines = false;
+    bool add_dot_lines = false;
     bool have_output = false;
     std::string file_output;
 

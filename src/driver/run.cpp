@@ -65,7 +65,7 @@ void Run::end_fatal() {
     }
 }
 
-void Run::Howto() {
+void Run::howto() {
     console_.write(usage_text());
     throw Fatal{STATUS_FAIL};
 }
@@ -76,7 +76,7 @@ void Run::predefine(const std::string& arg) {
     std::size_t e = word_end(arg, 0);
     std::string_view body;
     if (e < arg.size()) {
-        if (arg[e] != '=') Howto();
+        if (arg[e] != '=') howto();
         body = std::string_view(arg).substr(e + 1);
     }
     defs_.predefine(std::string_view(arg).substr(0, e), body);
@@ -90,12 +90,12 @@ int Run::run(const std::vector<std::string>& args) {
         [&](const std::string& name) {
             file_input = name;
             have_input = true;
-            positions_.pushSourceFile(file_input);
+            positions_.push_source_file(file_input);
         }};
     try {
         read_command_line(args, opts_, actions);
     } catch (const UsageError&) {
-        Howto();
+        howto();
     }
     if (opts_.help || opts_.version) {
         console_.write(opts_.help ? usage_text() : version_text());
@@ -106,8 +106,7 @@ int Run::run(const std::vector<std::string>& args) {
     quiet_mode_ = opts_.quiet_mode;
     remove_remarks_ = opts_.remove_remarks;
     remove_spaces_ = opts_.remove_spaces;
-    add_dotLines_ = opts_.add_dotLines;
-    if (add_dotLines_) marks_ = line_marks(opts_.line_format);
+    if (opts_.add_dot_lines) marks_ = line_marks(opts_.line_format);
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
     if (opts_.warn) {

@@ -63,7 +63,7 @@ public:
 
 private:
     int run(const std::vector<std::string>& args);
-    [[noreturn]] void Howto();
+    [[noreturn]] void howto();
     void predefine(const std::string& arg);
     // Writes the text line; first is its first non-blank byte.
     void text_line(std::string_view line, std::size_t first);
@@ -100,7 +100,6 @@ private:
     bool quiet_mode_ = false;
     bool remove_remarks_ = true;
     bool remove_spaces_ = true;
-    bool add_dotLines_ = false;
     bool quick_lines_ = true;
 
     Positions positions_;

@@ -59,7 +59,7 @@ std::unique_ptr<InputFile> Includer::open_system_include(const std::string& name
             candidate.append(format, at + 2);
         }
         if (auto f = open(candidate)) {
-            pos_.pushSourceFile(candidate);
+            pos_.push_source_file(candidate);
             return f;
         }
     }
@@ -91,7 +91,7 @@ void Includer::include(std::string& line, std::size_t pos) {
     std::unique_ptr<InputFile> f;
     if (open_c == '"') {
         f = open(name);
-        if (f) pos_.pushSourceFile(name);
+        if (f) pos_.push_source_file(name);
     } else {
         f = open_system_include(name);
     }

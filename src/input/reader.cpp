@@ -26,7 +26,7 @@ void LineReader::enter(std::unique_ptr<InputFile> file, std::string name) {
 
 bool LineReader::leave() {
     sources_.pop_back();
-    pos_.popSourceFile();
+    pos_.pop_source_file();
     if (sources_.empty()) {
         pos_.levels.clear();
         return false;
