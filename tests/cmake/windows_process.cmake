@@ -1,0 +1,77 @@
+# The Windows program in real processes, with standard streams that cmd
+# hands it: standard output that is the output file, standard input from a
+# pipe, and an output that is a device. Windows only.
+#
+# tests/CMakeLists.txt includes this file to add the tests; each test runs
+# this same file again with cmake -P and CHECK naming the case.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  string(REPLACE "|" ";" emulator "${MEKRO_EMULATOR}")
+  file(REMOVE_RECURSE ${WORK})
+  # cmd finds the program in the folder it runs in.
+  file(COPY ${MEKRO} DESTINATION ${WORK})
+  get_filename_component(mekro ${MEKRO} NAME)
+  file(WRITE ${WORK}/m.asm "first\n#msg hello\nsecond\n")
+  file(WRITE ${WORK}/e.asm "first\n#bogus\nsecond\n")
+
+  # Runs LINE under cmd /c in the work folder; status and standard output
+  # in STATUS and STDOUT of the caller, standard error must stay empty.
+  function(run_cmd LINE)
+    execute_process(COMMAND ${emulator} cmd /c "${LINE}" WORKING_DIRECTORY ${WORK}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT err STREQUAL "")
+      message(FATAL_ERROR "${LINE}: wrote to standard error:\n${err}")
+    endif()
+    set(STATUS ${rc} PARENT_SCOPE)
+    set(STDOUT "${out}" PARENT_SCOPE)
+  endfunction()
+
+  function(expect WHAT GOT WANT)
+    if(NOT GOT STREQUAL WANT)
+      message(FATAL_ERROR "${WHAT}: got\n[${GOT}]\nexpected\n[${WANT}]")
+    endif()
+  endfunction()
+
+  if(CHECK STREQUAL "stdout_is_output")
+    # Output and messages into one file, in the order they were made.
+    run_cmd("${mekro} m.asm > mekro.out")
+    expect("status" "${STATUS}" 0)
+    file(READ ${WORK}/mekro.out got)
+    expect("mekro.out" "${got}" "Working...\nfirst\nhello\nsecond\ndone, no errors\n")
+    run_cmd("${mekro} -o out.s e.asm > out.s")
+    expect("status" "${STATUS}" 255)
+    file(READ ${WORK}/out.s got)
+    expect("out.s" "${got}" "Working...\nfirst\ne.asm:2: unknown directive \"bogus\"\nsecond\nsummary: 1 error(s)\n")
+
+  elseif(CHECK STREQUAL "stdin_pipe")
+    # Messages to map come through a pipe, up to its end (Windows ends a
+    # pipe with ERROR_BROKEN_PIPE, wine with a read of no bytes).
+    file(WRITE ${WORK}/prog.s "\t.line 4,inc.asm,main.asm\n\tlda #1\n\t.line 9,main.asm\n\tjmp x\n")
+    file(WRITE ${WORK}/msgs.txt "prog.s:2: error: one\nprog.s(4): Error: two\n")
+    run_cmd("type msgs.txt | ${mekro} --map=prog.s")
+    expect("status" "${STATUS}" 0)
+    expect("standard output" "${STDOUT}" "inc.asm:4: error: one\nmain.asm(9): Error: two\n")
+
+  elseif(CHECK STREQUAL "device_output")
+    # The null device takes the output in place: no file is left beside it.
+    file(GLOB before RELATIVE ${WORK} ${WORK}/*)
+    run_cmd("${mekro} -q -o NUL m.asm")
+    expect("status" "${STATUS}" 0)
+    expect("standard output" "${STDOUT}" "hello\n")
+    file(GLOB after RELATIVE ${WORK} ${WORK}/*)
+    expect("files" "${after}" "${before}")
+
+  else()
+    message(FATAL_ERROR "unknown CHECK \"${CHECK}\"")
+  endif()
+  return()
+endif()
+
+if(WIN32)
+  foreach(case stdout_is_output stdin_pipe device_output)
+    add_test(NAME process/windows_${case}
+             COMMAND ${CMAKE_COMMAND} -DCHECK=${case} -DMEKRO=$<TARGET_FILE:mekro>
+                     "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}" -DWORK=${CMAKE_CURRENT_BINARY_DIR}/windows-process/${case}
+                     -P ${CMAKE_CURRENT_LIST_FILE})
+  endforeach()
+endif()
