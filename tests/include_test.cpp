@@ -1,6 +1,6 @@
 // The folders of a list such as MEKRO_INCLUDE's as locations for
 // #include <name>: where one item ends, and how a name is put after it.
-#include "input/include.hpp"
+#include "driver/include.hpp"
 
 #include <gtest/gtest.h>
 

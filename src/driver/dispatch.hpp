@@ -9,7 +9,7 @@
 
 #include "base/error.hpp"
 #include "cond/cond.hpp"
-#include "input/include.hpp"
+#include "driver/include.hpp"
 #include "macro/define.hpp"
 
 namespace mekro {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/error.hpp"
+#include "driver/include.hpp"
 #include "driver/run.hpp"
-#include "input/include.hpp"
 
 namespace mekro {
 

@@ -1,4 +1,4 @@
-#include "input/include.hpp"
+#include "driver/include.hpp"
 
 #include <algorithm>
 
