@@ -65,8 +65,9 @@ private:
     int run(const std::vector<std::string>& args);
     [[noreturn]] void howto();
     void predefine(const std::string& arg);
-    // Writes the text line; first is its first non-blank byte.
-    void text_line(std::string_view line, std::size_t first);
+    // Writes the text line; first is its first non-blank byte. padded: the
+    // line lies in the read block, which may be read 64 bytes past it.
+    void text_line(std::string_view line, std::size_t first, bool padded = false);
     // Text lines straight from the read block (driver/text.cpp).
     void text_lines();
     // Writes [from, cut) of the read block, of a line of len bytes, and a

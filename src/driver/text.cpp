@@ -11,6 +11,10 @@
 
 namespace mekro {
 
+// A line of the read block ends before the block does, and READ_PAD bytes
+// follow that end: the expander may read 64 bytes past the line.
+static_assert(READ_PAD >= 64);
+
 namespace {
 
 // Where a line of the read block ends, and what it holds.
@@ -122,7 +126,7 @@ void Run::text_lines() {
         } else if (copy && l.simple) {
             copy_line(p + (remove_spaces_ ? l.first : 0), p + l.cut, len);
         } else {
-            text_line(std::string_view(p, len), l.first);
+            text_line(std::string_view(p, len), l.first, true);
         }
         p = l.next;
     }
@@ -141,8 +145,8 @@ void Run::copy_line(const char* from, const char* cut, std::size_t len) {
     out_.done(o + n + 1);
 }
 
-void Run::text_line(std::string_view line, std::size_t first) {
-    const Expander::Result r = expander_.expand(line);
+void Run::text_line(std::string_view line, std::size_t first, bool padded) {
+    const Expander::Result r = expander_.expand(line, padded);
     std::string_view text = line.substr(0, r.cut);
     if (r.changed) {
         labels_.process_line_spec(expander_.text());

@@ -26,8 +26,9 @@ void Expander::process_line(std::string& line, std::size_t from) {
     }
 }
 
-Expander::Result Expander::expand(std::string_view s) {
+Expander::Result Expander::expand(std::string_view s, bool padded) {
     Scan sc{s, Result{s.size(), false, false}};
+    sc.padded = padded;
     sc.words = table_.defcount() != 0;
     while (sc.i < s.size() && !sc.done) {
         if (!sc.quote && !sc.str_quote) {
@@ -71,10 +72,11 @@ void Expander::step(Scan& sc) {
     ++sc.i;
 }
 
-const char* Expander::window(std::string_view s, std::size_t i) {
-    // 64 bytes from i: the text itself where it has them, else a copy of
-    // its last bytes; what lies past the text is never looked at.
-    if (s.size() - i >= 64) return s.data() + i;
+const char* Expander::window(const Scan& sc, std::size_t i) {
+    // 64 bytes from i: the text itself where it has them or is padded, else
+    // a copy of its last bytes; what lies past the text is never looked at.
+    const std::string_view s = sc.s;
+    if (sc.padded || s.size() - i >= 64) return s.data() + i;
     std::memcpy(pad_, s.data() + i, s.size() - i);
     return pad_;
 }
@@ -90,7 +92,7 @@ void Expander::plain_run(Scan& sc) {
         const std::size_t base = sc.i;
         const std::size_t len = std::min<std::size_t>(s.size() - base, 64);
         const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
-        const char* p = window(s, base);
+        const char* p = window(sc, base);
         const Bits64 bits{class_bits64<PLAIN_STOPS>(p) & valid, class_bits64<bytes::PERCENT>(p),
                           sc.words ? name_bits(p, valid) : 0};
         while (sc.i < base + len && !sc.done) {
