@@ -26,7 +26,7 @@ void Labels::process_line_spec(std::string& line) {
             std::size_t end;
             if (special_function(line, i, end)) {
                 out_.append(line, copied, i - copied);
-                out_ += label_;
+                put_label();
                 changed = true;
                 i = copied = end;
                 continue;
@@ -42,8 +42,18 @@ void Labels::process_line_spec(std::string& line) {
 }
 
 void Labels::print_value(long v) {
-    label_ = prefix_;
-    append_decimal(label_, v);
+    label_ = Label{LabelKind::value, v};
+}
+
+void Labels::put_label() {
+    switch (label_.kind) {
+    case LabelKind::none: return;
+    case LabelKind::null: out_ += null_label_; return;
+    case LabelKind::value:
+        out_ += prefix_;
+        append_decimal(out_, label_.value);
+        return;
+    }
 }
 
 enum class LabelOp : unsigned char { next, pcur, ptop, plast, push, pop, swap };
@@ -95,7 +105,7 @@ void Labels::run(LabelOp op, int d) {
         return;
     case Op::plast:
         if (s <= d) {
-            label_ = null_label_;
+            label_ = Label{LabelKind::null, 0};
             rep_.error("specialstack underflow");
         } else {
             print_value(spec_lab_stack[s - 1 - d]);
@@ -117,7 +127,7 @@ void Labels::run(LabelOp op, int d) {
         return;
     case Op::swap:
         if (s <= d) {
-            label_ = null_label_;
+            label_ = Label{LabelKind::null, 0};
             rep_.error("specialstack underflow");
         } else {
             std::swap(spec_lab_stack[s - d], spec_lab_stack[s - 1 - d]);
@@ -128,13 +138,13 @@ void Labels::run(LabelOp op, int d) {
 
 bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t& end) {
     bool printed = false;
-    label_ = null_label_;
+    label_ = Label{LabelKind::null, 0};
     std::size_t i = i0 + 2;
     while (i < l.size()) {
         if (l[i] == '%') {
             if (at(l, i + 1) == '%') {
                 end = i + 2;
-                if (!printed) label_.clear();
+                if (!printed) label_ = Label{LabelKind::none, 0};
                 return true;
             }
             // A lone '%' is no command: step over it.

@@ -32,16 +32,25 @@ public:
     int spec_lab_stack_ptr = 0;
 
 private:
+    // What a group is replaced by: nothing, the label of a failed print, or
+    // the prefix and a value.
+    enum class LabelKind : unsigned char { none, null, value };
+    struct Label {
+        LabelKind kind;
+        long value;
+    };
     // Runs the group whose first '%' is at i. True when it closed: end is
     // then the position after its closing pair and label_ what replaces it.
     bool special_function(const std::string& l, std::size_t i, std::size_t& end);
     // Carries out one command, d its argument.
     void run(LabelOp op, int d);
     void print_value(long v);
+    // Appends label_ to out_.
+    void put_label();
 
     Reporter& rep_;
     std::string out_;
-    std::string label_;
+    Label label_{LabelKind::none, 0};
     std::string prefix_ = "__";
     std::string null_label_ = "__null";  // the label of a failed print
 };
