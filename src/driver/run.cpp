@@ -103,6 +103,18 @@ int Run::run(const std::vector<std::string>& args) {
         return 0;
     }
     if (!opts_.map_file.empty()) return map_messages(fs_, console_, opts_.map_file);
+    take_options();
+    if (!have_input) {
+        console_.write((args.empty() ? std::string() : args[0]) + ": No input file\n");
+        return 1;
+    }
+    if (const int status = open_files(file_input); status != 0) return status;
+    if (!quiet_mode_) console_.write("Working...\n");
+    read_lines();
+    return end_run();
+}
+
+void Run::take_options() {
     quiet_mode_ = opts_.quiet_mode;
     remove_remarks_ = opts_.remove_remarks;
     remove_spaces_ = opts_.remove_spaces;
@@ -115,12 +127,10 @@ int Run::run(const std::vector<std::string>& args) {
         reader_.on_join = [this](std::string_view so_far) { warnings_.joined(so_far); };
     }
     file_output_ = opts_.have_output ? opts_.file_output : "mekro.out";
-    const std::string& file_output = file_output_;
+}
 
-    if (!have_input) {
-        console_.write((args.empty() ? std::string() : args[0]) + ": No input file\n");
-        return 1;
-    }
+int Run::open_files(const std::string& file_input) {
+    const std::string& file_output = file_output_;
     if (fs_.same_file(file_input, file_output)) {
         console_.write("outputfile is the same as inputfile\n");
         return STATUS_FAIL;
@@ -152,8 +162,10 @@ int Run::run(const std::vector<std::string>& args) {
         includer_.on_open = [this](const std::string& name, FileId id) { opened(name, id); };
     }
     reader_.enter(std::move(input), file_input);
-    if (!quiet_mode_) console_.write("Working...\n");
+    return 0;
+}
 
+void Run::read_lines() {
     lbuf_.reserve(MAX_LINE + 1);
     for (;;) {
         if (quick_lines_) text_lines();
@@ -168,7 +180,9 @@ int Run::run(const std::vector<std::string>& args) {
         if (opts_.warn) warnings_.text_line(lbuf_, remove_remarks_);
         text_line(lbuf_, f);
     }
+}
 
+int Run::end_run() {
     out_.flush();
     if (!out_.commit()) {
         console_.write("can't write to outputfile\n");
@@ -178,17 +192,21 @@ int Run::run(const std::vector<std::string>& args) {
     if (cond_.depth != 0) rep_.error("if without endif");
     if (labels_.spec_lab_stack_ptr != 0) rep_.error("non empty special stack at end of file");
     if (rep_.errors() != 0) {
-        // One write, made without allocating.
-        static constexpr std::string_view head = "summary: ", tail = " error(s)\n";
-        char text[head.size() + DECIMAL_ROOM + tail.size()];
-        char* e = std::copy(head.begin(), head.end(), text);
-        e = put_decimal(e, rep_.errors());
-        e = std::copy(tail.begin(), tail.end(), e);
-        console_.write(std::string_view(text, static_cast<std::size_t>(e - text)));
+        write_summary();
         return STATUS_FAIL;
     }
     if (!quiet_mode_) console_.write("done, no errors\n");
     return 0;
+}
+
+void Run::write_summary() {
+    // One write, made without allocating.
+    static constexpr std::string_view head = "summary: ", tail = " error(s)\n";
+    char text[head.size() + DECIMAL_ROOM + tail.size()];
+    char* e = std::copy(head.begin(), head.end(), text);
+    e = put_decimal(e, rep_.errors());
+    e = std::copy(tail.begin(), tail.end(), e);
+    console_.write(std::string_view(text, static_cast<std::size_t>(e - text)));
 }
 
 std::unique_ptr<LineMarks> Run::line_marks(LineFormat format) {

@@ -63,6 +63,19 @@ public:
 
 private:
     int run(const std::vector<std::string>& args);
+    // The options of the command line handed to the units they set.
+    void take_options();
+    // Opens the output and then the input, after the checks that may keep
+    // the run from starting: 0, or the status to end with (the message is
+    // printed).
+    int open_files(const std::string& file_input);
+    // Every line of the input, up to its end.
+    void read_lines();
+    // After the input: the output put in place, the checks of the end, and
+    // the summary; the status of the run.
+    int end_run();
+    // "summary: N error(s)", written without allocating.
+    void write_summary();
     [[noreturn]] void howto();
     void predefine(const std::string& arg);
     // Writes the text line; first is its first non-blank byte. padded: the
