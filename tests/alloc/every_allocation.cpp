@@ -7,6 +7,7 @@
 // A program of its own: it replaces the global operator new and delete to
 // count and fail allocations, which a test framework allocating around the
 // run would upset.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -24,6 +25,22 @@ long long counted = 0;         // allocations since the count was started
 long long fail_at = 0;         // the allocation that fails, 0 for none
 bool fail_later = false;       // every allocation after it fails too
 
+// A block of n bytes at a multiple of align, from malloc, with the pointer
+// that malloc gave just before it for release() (Windows has no
+// aligned_alloc whose blocks free() takes back).
+void* aligned(std::size_t n, std::size_t align) {
+    if (n > SIZE_MAX - align - sizeof(void*)) return nullptr;
+    void* raw = std::malloc(n + align + sizeof(void*));
+    if (!raw) return nullptr;
+    const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*) + align - 1) / align * align;
+    reinterpret_cast<void**>(at)[-1] = raw;
+    return reinterpret_cast<void*>(at);
+}
+
+void release(void* p) {
+    if (p) std::free(static_cast<void**>(p)[-1]);
+}
+
 void* take(std::size_t n, std::size_t align, bool throwing) {
     ++counted;
     if (fail_at != 0 && (counted == fail_at || (fail_later && counted > fail_at))) {
@@ -31,7 +48,7 @@ void* take(std::size_t n, std::size_t align, bool throwing) {
         throw std::bad_alloc();
     }
     if (n == 0) n = 1;
-    void* p = align <= alignof(std::max_align_t) ? std::malloc(n) : std::aligned_alloc(align, (n + align - 1) / align * align);
+    void* p = align == 0 ? std::malloc(n) : aligned(n, align);
     if (!p && throwing) throw std::bad_alloc();
     return p;
 }
@@ -54,10 +71,10 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { release(p); }
 
 namespace {
 
