@@ -87,15 +87,13 @@ END_SKIP
         ldx #0
         rts
 A
+touch -d '2023-11-14 22:13:20 UTC' sum.asm
 mekro --line-format=ca65 --label-prefix=@L -o sum.s sum.asm
 succeeds cl65 -t sim6502 -g -Wl --dbgfile,sum.dbg -o sum.bin sum.s
 status=0
 sim65 sum.bin || status=$?
 [ "$status" = 50 ] || fail "sim65 sum.bin: status $status, expected 50"
 # ld65's debug file carries the source file with its size and time.
-touch -d '2023-11-14 22:13:20 UTC' sum.asm
-mekro --line-format=ca65 --label-prefix=@L -o sum.s sum.asm
-succeeds cl65 -t sim6502 -g -Wl --dbgfile,sum.dbg -o sum.bin sum.s
 size=$(wc -c < sum.asm)
 grep -q "^file.*name=\"sum.asm\",size=$size,mtime=0x6553F100," sum.dbg ||
     fail "sum.asm, $size bytes, not in the debug file:"$'\n'"$(cat sum.dbg)"
