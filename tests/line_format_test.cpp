@@ -100,6 +100,37 @@ TEST(LineFormat, EachFormatNamesTheInnermostFileAndLine) {
     }
 }
 
+// The command line can name a file with any byte: a line end in the name
+// must not split a mark into two lines, and the cpp format's escapes are
+// those of the C preprocessor, which --map reads back.
+TEST(LineFormat, EachMarkStaysOneLineWhateverTheName) {
+    const std::string name = "a\tq\"b\\c\nd\re\x7f.asm";
+    struct Case {
+        const char* option;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"--line-format=ca65", ".dbg file, \"a\tq_b\\c_d_e\x7f.asm\", 2, 0\n.dbg line, \"a\tq_b\\c_d_e\x7f.asm\", 1\nx\n"},
+        {"--line-format=cpp", "# 1 \"a\\011q\\\"b\\\\c\\012d\\015e\\177.asm\"\nx\n"},
+        {"--line-format=comment", "; line 1 \"a\tq\"b\\c_d_e\x7f.asm\"\nx\n"},
+    };
+    for (const Case& c : cases) {
+        MemoryFileSystem fs;
+        StringConsole console;
+        fs.files[name] = "x\n";
+        mekro::Run run(fs, console);
+        ASSERT_EQ(run.main({"mekro", "-q", c.option, name}), 0) << c.option << "\n" << console.text;
+        EXPECT_EQ(fs.files["mekro.out"], c.out) << c.option;
+    }
+    MemoryFileSystem fs;
+    StringConsole console;
+    fs.files["prog.s"] = cases[1].out;
+    fs.standard_input = "prog.s:2: e\n";
+    mekro::Run mapper(fs, console);
+    ASSERT_EQ(mapper.main({"mekro", "--map=prog.s"}), 0);
+    EXPECT_EQ(console.text, name + ":1: e\n");
+}
+
 TEST(LineFormat, LAloneIsTheMekroFormatAndTheFormatImpliesL) {
     Fixture a, b;
     ASSERT_EQ(a.run({"-l"}), 0);

@@ -53,6 +53,19 @@ bool ca65_marker(Cursor c, Marker& m) {
     return c.word(",") && (c.blanks(), c.number(m.line));
 }
 
+// The byte that the escape at c.p stands for: up to three octal digits, or
+// the byte after the backslash. c.p is left at its last byte.
+char escaped(Cursor& c) {
+    int v = 0, k = 0;
+    for (; k < 3 && c.p + 1 < c.s.size(); ++k) {
+        const char d = c.s[c.p + 1];
+        if (d < '0' || d > '7') break;
+        v = v * 8 + (d - '0');
+        ++c.p;
+    }
+    return k > 0 ? static_cast<char>(v) : c.s[++c.p];
+}
+
 // # N "NAME", the name escaped as in C
 bool cpp_marker(Cursor c, Marker& m) {
     if (!c.word("#")) return false;
@@ -63,7 +76,7 @@ bool cpp_marker(Cursor c, Marker& m) {
     for (; c.p < c.s.size(); ++c.p) {
         char ch = c.s[c.p];
         if (ch == '"') return m.counts_on = true;
-        if (ch == '\\' && c.p + 1 < c.s.size()) ch = c.s[++c.p];
+        if (ch == '\\' && c.p + 1 < c.s.size()) ch = escaped(c);
         m.file += ch;
     }
     return false;

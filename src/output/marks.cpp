@@ -31,6 +31,10 @@ void DotLines::text_line(OutputBlock& out, const Place& at) {
 }
 
 namespace {
+// A byte that would end the mark's line: a name can hold one only when the
+// command line gave it.
+bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+
 // One mark: head, the number n, tail and a line end.
 void put_mark(OutputBlock& out, std::string_view head, long n, std::string_view tail) {
     out.put(head.data(), head.size());
@@ -46,7 +50,8 @@ void Ca65Lines::follow(const Place& at) {
     open_.resize(kept);
     for (std::size_t k = kept; k < at.chain.size(); ++k) {
         std::string name = at.chain[k];
-        std::replace(name.begin(), name.end(), '"', '_');
+        for (char& c : name)
+            if (c == '"' || is_line_end(c)) c = '_';
         std::string head = ".dbg line, \"" + name + "\", ";
         open_.push_back({at.chain[k], std::move(name), std::move(head), false});
     }
@@ -79,6 +84,13 @@ void CppLines::text_line(OutputBlock& out, const Place& at) {
     put_mark(out, "# ", at.line, tail_.of(at, [](const std::string& file) {
         std::string t = " \"";
         for (char c : file) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 32 || u == 127) {
+                // As the C preprocessor writes it: three octal digits.
+                t += {'\\', static_cast<char>('0' + (u >> 6)), static_cast<char>('0' + (u >> 3 & 7)),
+                      static_cast<char>('0' + (u & 7))};
+                continue;
+            }
             if (c == '"' || c == '\\') t += '\\';
             t += c;
         }
@@ -87,7 +99,11 @@ void CppLines::text_line(OutputBlock& out, const Place& at) {
 }
 
 void CommentLines::text_line(OutputBlock& out, const Place& at) {
-    put_mark(out, "; line ", at.line, tail_.of(at, [](const std::string& file) { return " \"" + file + '"'; }));
+    put_mark(out, "; line ", at.line, tail_.of(at, [](const std::string& file) {
+        std::string t = " \"" + file + '"';
+        std::replace_if(t.begin(), t.end(), is_line_end, '_');
+        return t;
+    }));
 }
 
 namespace {
