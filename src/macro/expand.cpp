@@ -93,8 +93,8 @@ void Expander::plain_run(Scan& sc) {
         const std::size_t len = std::min<std::size_t>(s.size() - base, 64);
         const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
         const char* p = window(sc, base);
-        const Bits64 bits{class_bits64<PLAIN_STOPS>(p) & valid, class_bits64<bytes::PERCENT>(p),
-                          sc.words ? name_bits(p, valid) : 0};
+        // Most lines are short: their bits come from the first 32 bytes.
+        const Bits64 bits = len <= 32 ? classify<2>(p, valid, sc.words) : classify<4>(p, valid, sc.words);
         while (sc.i < base + len && !sc.done) {
             const std::uint64_t from = ~std::uint64_t{0} << (sc.i - base);
             const std::uint64_t stops = bits.stop & from;
@@ -111,10 +111,17 @@ void Expander::plain_run(Scan& sc) {
     }
 }
 
-std::uint64_t Expander::name_bits(const char* p, std::uint64_t valid) {
+template <unsigned Groups>
+Expander::Bits64 Expander::classify(const char* p, std::uint64_t valid, bool words) {
+    Bits64 b{class_bits64<PLAIN_STOPS, 256, Groups>(p) & valid, class_bits64<bytes::PERCENT, 256, Groups>(p), 0};
     // A byte from 128 on is seldom there, and seldom a letter.
-    if (class_bits64<bytes::HIGH>(p) & valid) return class_bits64<bytes::NAME>(p) & valid;
-    return class_bits64<bytes::NAME, 128>(p) & valid;
+    if (!words)
+        b.name = 0;
+    else if (class_bits64<bytes::HIGH, 256, Groups>(p) & valid)
+        b.name = class_bits64<bytes::NAME, 256, Groups>(p) & valid;
+    else
+        b.name = class_bits64<bytes::NAME, 128, Groups>(p) & valid;
+    return b;
 }
 
 bool Expander::words(Scan& sc, const char* p, std::size_t base, std::uint64_t name) {

@@ -55,7 +55,9 @@ private:
     struct Bits64 {
         std::uint64_t stop, percent, name;
     };
-    static std::uint64_t name_bits(const char* p, std::uint64_t valid);
+    // The bits of p[0, 16 * Groups) within valid; names only when words.
+    template <unsigned Groups>
+    static Bits64 classify(const char* p, std::uint64_t valid, bool words);
     bool words(Scan& sc, const char* p, std::size_t base, std::uint64_t name);
     bool run_on(Scan& sc, std::size_t w);
     // Expands the call at word [w, e), if it is one; true when it was.

@@ -294,15 +294,17 @@ inline Classes64 classify64(const char* p, Remarks remarks, bool names) {
 }
 
 // The bytes of p[0, 64) in one of the classes of M (and below Below), one
-// bit per byte: bit k for p[k].
-template <ByteClass M, unsigned Below = 256>
+// bit per byte: bit k for p[k]. Only the first 16 * Groups bytes are looked
+// at; the bits of the others are 0.
+template <ByteClass M, unsigned Below = 256, unsigned Groups = 4>
 inline std::uint64_t class_bits64(const char* p) {
+    static_assert(Groups >= 1 && Groups <= 4);
     std::uint64_t r = 0;
 #if defined(MEKRO_SSE2)
-    for (int k = 0; k < 4; ++k)
+    for (unsigned k = 0; k < Groups; ++k)
         r |= std::uint64_t{detail::lanes(detail::class_hit<M, Below>(detail::load16(p + 16 * k)))} << (16 * k);
 #else
-    for (int k = 0; k < 64; ++k)
+    for (unsigned k = 0; k < 16 * Groups; ++k)
         r |= std::uint64_t{detail::class_hit<M, Below>(static_cast<unsigned char>(p[k])) ? 1u : 0u} << k;
 #endif
     return r;
