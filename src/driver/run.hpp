@@ -83,9 +83,10 @@ private:
     void text_line(std::string_view line, std::size_t first, bool padded = false);
     // Text lines straight from the read block (driver/text.cpp).
     void text_lines();
-    // Writes [from, cut) of the read block, of a line of len bytes, and a
-    // line end; nothing when that leaves an empty line without its blanks.
-    void copy_line(const char* from, const char* cut, std::size_t len);
+    // Writes a text line's text, whose first non-blank byte is first;
+    // in_block: the text lies in the read block and needs no marks and no
+    // line breaks converted.
+    void put_text(std::string_view text, std::size_t first, bool in_block);
     Place place() const { return Place{positions_.line, positions_.chain(), positions_.chain_id()}; }
     // The dependency file, when one is asked for; false when it could not
     // be written (the message is printed).

@@ -124,7 +124,7 @@ void Run::text_lines() {
         if (l.first == len || !write) {
             // A blank line, or text in a disabled block: ignored.
         } else if (copy && l.simple) {
-            copy_line(p + (remove_spaces_ ? l.first : 0), p + l.cut, len);
+            put_text(std::string_view(p, l.cut), l.first, true);
         } else {
             text_line(std::string_view(p, len), l.first, true);
         }
@@ -133,14 +133,25 @@ void Run::text_lines() {
     reader_.consume(p);
 }
 
-void Run::copy_line(const char* from, const char* cut, std::size_t len) {
-    // The remark is cut; a line that this leaves empty is dropped like
-    // every other (Run::text_line). Sixteen bytes at a time: the read block
-    // and the output block both have room past the end.
-    if (remove_spaces_ && from == cut) return;
-    const std::size_t n = static_cast<std::size_t>(cut - from);
-    char* o = out_.reserve(len + 1);
-    for (std::size_t k = 0; k < n; k += 16) copy16(o + k, from + k);
+void Run::put_text(std::string_view text, std::size_t first, bool in_block) {
+    // The one place where a text line loses its leading blanks (unless -s
+    // keeps them) and where a line left empty is dropped. Neither expansion
+    // nor label groups change the blanks before the first other byte; an
+    // expansion may put blanks after them.
+    std::size_t start = 0;
+    if (remove_spaces_) {
+        start = in_block ? first : nextchar(text, std::min(first, text.size()));
+        if (start >= text.size()) return;
+    }
+    const std::size_t n = text.size() - start;
+    if (!in_block) {
+        write_text(out_, marks_.get(), place(), text.data() + start, n, LINE_BREAK);
+        return;
+    }
+    // Sixteen bytes at a time: the read block and the output block both
+    // have room past the end.
+    char* o = out_.reserve(n + 1);
+    for (std::size_t k = 0; k < n; k += 16) copy16(o + k, text.data() + start + k);
     o[n] = '\n';
     out_.done(o + n + 1);
 }
@@ -157,13 +168,7 @@ void Run::text_line(std::string_view line, std::size_t first, bool padded) {
         labels_.process_line_spec(t);
         text = t;
     }
-    std::size_t start = 0;
-    if (remove_spaces_) {
-        // Neither step changes the blanks before the first other byte.
-        start = nextchar(text, std::min(first, text.size()));
-        if (start >= text.size()) return;
-    }
-    write_text(out_, marks_.get(), place(), text.data() + start, text.size() - start, LINE_BREAK);
+    put_text(text, first, false);
 }
 
 }  // namespace mekro
