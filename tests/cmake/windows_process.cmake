@@ -1,6 +1,7 @@
 # The Windows program in real processes, with standard streams that cmd
 # hands it: standard output that is the output file, standard input from a
-# pipe, and an output that is a device. Windows only.
+# pipe, an output that is a device, and a pipe that nobody reads as
+# standard output. Windows only.
 #
 # tests/CMakeLists.txt includes this file to add the tests; each test runs
 # this same file again with cmake -P and CHECK naming the case.
@@ -61,6 +62,23 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(GLOB after RELATIVE ${WORK} ${WORK}/*)
     expect("files" "${after}" "${before}")
 
+  elseif(CHECK STREQUAL "closed_pipe")
+    # Standard output is a pipe that nobody reads, and the messages fill it:
+    # the output file is still written whole, and the one line on standard
+    # error says what was lost.
+    set(text "first\n")
+    foreach(k RANGE 3000)
+      string(APPEND text "#msg message ${k} of a run whose standard output nobody reads\n")
+    endforeach()
+    file(WRITE ${WORK}/loud.asm "${text}second\n")
+    execute_process(COMMAND ${emulator} ${MEKRO} -o out.s loud.asm COMMAND ${CMAKE_COMMAND} -E true
+                    WORKING_DIRECTORY ${WORK} RESULTS_VARIABLE statuses ERROR_VARIABLE err)
+    list(GET statuses 0 status)
+    expect("status" "${status}" 255)
+    expect("standard error" "${err}" "mekro: can't write to standard output\n")
+    file(READ ${WORK}/out.s got)
+    expect("out.s" "${got}" "first\nsecond\n")
+
   else()
     message(FATAL_ERROR "unknown CHECK \"${CHECK}\"")
   endif()
@@ -68,7 +86,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 if(WIN32)
-  foreach(case stdout_is_output stdin_pipe device_output)
+  foreach(case stdout_is_output stdin_pipe device_output closed_pipe)
     add_test(NAME process/windows_${case}
              COMMAND ${CMAKE_COMMAND} -DCHECK=${case} -DMEKRO=$<TARGET_FILE:mekro>
                      "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}" -DWORK=${CMAKE_CURRENT_BINARY_DIR}/windows-process/${case}
