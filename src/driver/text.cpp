@@ -90,6 +90,29 @@ bool expanded_line(const char* p, LineAt& l) {
 
 }  // namespace
 
+inline void Run::put_text(std::string_view text, std::size_t first, bool in_block) {
+    // The one place where a text line loses its leading blanks (unless -s
+    // keeps them) and where a line left empty is dropped. Neither expansion
+    // nor label groups change the blanks before the first other byte; an
+    // expansion may put blanks after them.
+    std::size_t start = 0;
+    if (remove_spaces_) {
+        start = in_block ? first : nextchar(text, std::min(first, text.size()));
+        if (start >= text.size()) return;
+    }
+    const std::size_t n = text.size() - start;
+    if (!in_block) {
+        write_text(out_, marks_.get(), place(), text.data() + start, n, LINE_BREAK);
+        return;
+    }
+    // Sixteen bytes at a time: the read block and the output block both
+    // have room past the end.
+    char* o = out_.reserve(n + 1);
+    for (std::size_t k = 0; k < n; k += 16) copy16(o + k, text.data() + start + k);
+    o[n] = '\n';
+    out_.done(o + n + 1);
+}
+
 void Run::text_lines() {
     // Lines are taken here straight from the read block, as many as follow
     // one another. These take the reader's way (readline into lbuf_) in the
@@ -133,28 +156,6 @@ void Run::text_lines() {
     reader_.consume(p);
 }
 
-void Run::put_text(std::string_view text, std::size_t first, bool in_block) {
-    // The one place where a text line loses its leading blanks (unless -s
-    // keeps them) and where a line left empty is dropped. Neither expansion
-    // nor label groups change the blanks before the first other byte; an
-    // expansion may put blanks after them.
-    std::size_t start = 0;
-    if (remove_spaces_) {
-        start = in_block ? first : nextchar(text, std::min(first, text.size()));
-        if (start >= text.size()) return;
-    }
-    const std::size_t n = text.size() - start;
-    if (!in_block) {
-        write_text(out_, marks_.get(), place(), text.data() + start, n, LINE_BREAK);
-        return;
-    }
-    // Sixteen bytes at a time: the read block and the output block both
-    // have room past the end.
-    char* o = out_.reserve(n + 1);
-    for (std::size_t k = 0; k < n; k += 16) copy16(o + k, text.data() + start + k);
-    o[n] = '\n';
-    out_.done(o + n + 1);
-}
 
 void Run::text_line(std::string_view line, std::size_t first, bool padded) {
     const Expander::Result r = expander_.expand(line, padded);
