@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <string>
@@ -205,6 +206,29 @@ TEST_F(WinFiles, WrittenInPlaceWhereReplacingWouldNotDo) {
     out.reset();
     SetFileAttributesA("locked.s", FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(listing(), "locked.s other.s out.s sub ");
+}
+
+// A file that another program holds open, sharing nothing (as some editors
+// and listers do): it cannot be read, and an output of that name fails at
+// the latest when it is put in place, with the old file as it was and no
+// temporary file left.
+TEST_F(WinFiles, AFileHeldByAnotherProgramStaysAsItWas) {
+    put("out.s", "old\n");
+    for (DWORD shared : {DWORD{0}, DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+        HANDLE held = CreateFileA("out.s", GENERIC_READ | GENERIC_WRITE, shared, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        if (shared == 0) {
+            EXPECT_FALSE(fs.open_read("out.s"));
+        }
+        auto out = fs.replace("out.s");
+        const bool put_in_place = out && out->write("new\n", 4) && out->commit();
+        out.reset();
+        CloseHandle(held);
+        EXPECT_FALSE(put_in_place) << "shared " << shared;
+        EXPECT_EQ(slurp("out.s"), "old\n") << "shared " << shared;
+        EXPECT_EQ(listing(), "out.s sub ") << "shared " << shared;
+    }
 }
 
 }  // namespace

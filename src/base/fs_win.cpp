@@ -126,6 +126,16 @@ BOOL WINAPI on_console_end(DWORD) {
     return FALSE;
 }
 
+// Another program holds the file at name open and lets nobody remove it:
+// ReplaceFile would fail (wine's leaving a file of its own in the folder).
+bool held_elsewhere(const std::string& name) {
+    HANDLE h = CreateFileA(name.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(h);
+    return false;
+}
+
 // A temporary file beside the target, put in its place by commit().
 class TempOutput : public WinOutput {
 public:
@@ -158,6 +168,7 @@ private:
     // security, creation time); with no old file, a plain rename. It is
     // handed full paths: wine's takes no other.
     bool put_in_place(const std::string& temp) const {
+        if (held_elsewhere(target_)) return false;
         const std::string to = full_path(target_), from = full_path(temp);
         if (!to.empty() && !from.empty() &&
             ReplaceFileA(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
