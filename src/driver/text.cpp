@@ -106,9 +106,16 @@ inline void Run::put_text(std::string_view text, std::size_t first, bool in_bloc
         return;
     }
     // Sixteen bytes at a time: the read block and the output block both
-    // have room past the end.
+    // have room past the end. A line shorter than 64 bytes goes over in one
+    // fixed copy of 64.
+    static_assert(OUT_SLACK >= 64 && READ_PAD >= 64);
     char* o = out_.reserve(n + 1);
-    for (std::size_t k = 0; k < n; k += 16) copy16(o + k, text.data() + start + k);
+    const char* from = text.data() + start;
+    if (n < 64) {
+        for (std::size_t k = 0; k < 64; k += 16) copy16(o + k, from + k);
+    } else {
+        for (std::size_t k = 0; k < n; k += 16) copy16(o + k, from + k);
+    }
     o[n] = '\n';
     out_.done(o + n + 1);
 }
