@@ -17,6 +17,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
 
   # Runs LINE under cmd /c in the work folder; status and standard output
   # in STATUS and STDOUT of the caller, standard error must stay empty.
+  # cmd opens the files it redirects to as Windows does; wine hands on the
+  # streams it got from a shell with no identity of their file to be read.
   function(run_cmd LINE)
     execute_process(COMMAND ${emulator} cmd /c "${LINE}" WORKING_DIRECTORY ${WORK}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
