@@ -8,13 +8,13 @@
 
 namespace mekro {
 
-// Room enough for any long: nineteen digits and a sign.
+// Room enough for any long long: nineteen digits and a sign.
 inline constexpr std::size_t DECIMAL_ROOM = 20;
 
 // Writes v at out, which has DECIMAL_ROOM bytes of room; returns the end.
-inline char* put_decimal(char* out, long v) { return std::to_chars(out, out + DECIMAL_ROOM, v).ptr; }
+inline char* put_decimal(char* out, long long v) { return std::to_chars(out, out + DECIMAL_ROOM, v).ptr; }
 
-inline void append_decimal(std::string& s, long v) {
+inline void append_decimal(std::string& s, long long v) {
     char text[DECIMAL_ROOM];
     s.append(text, put_decimal(text, v));
 }

@@ -41,7 +41,7 @@ void Labels::process_line_spec(std::string& line) {
     line.swap(out_);
 }
 
-void Labels::print_value(long v) {
+void Labels::print_value(long long v) {
     label_ = Label{LabelKind::value, v};
 }
 

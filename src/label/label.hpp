@@ -27,8 +27,9 @@ public:
         null_label_ = prefix + "null";
     }
 
-    long spec_label_count = 0;
-    long spec_lab_stack[LABEL_STACK] = {};
+    // As wide on every system (long has 32 bits on Windows).
+    long long spec_label_count = 0;
+    long long spec_lab_stack[LABEL_STACK] = {};
     int spec_lab_stack_ptr = 0;
 
 private:
@@ -37,14 +38,14 @@ private:
     enum class LabelKind : unsigned char { none, null, value };
     struct Label {
         LabelKind kind;
-        long value;
+        long long value;
     };
     // Runs the group whose first '%' is at i. True when it closed: end is
     // then the position after its closing pair and label_ what replaces it.
     bool special_function(const std::string& l, std::size_t i, std::size_t& end);
     // Carries out one command, d its argument.
     void run(LabelOp op, int d);
-    void print_value(long v);
+    void print_value(long long v);
     // Appends label_ to out_.
     void put_label();
 
