@@ -18,7 +18,7 @@ namespace {
 
 struct Got {
     int rc;
-    long line;
+    long long line;
     std::string text;
     bool operator==(const Got&) const = default;
 };
@@ -175,6 +175,17 @@ TEST(Reader, LimitAt499AndOnePast) {
         EXPECT_EQ(m.lines, c.want);
         EXPECT_EQ(m.reports, c.reports);
     }
+}
+
+// Line numbers go on past what 32 bits hold (long has 32 bits on Windows),
+// in the counter and in reports: a file of 2 GiB of empty lines gets there.
+TEST(Reader, LineNumbersPast32Bits) {
+    Rig r("a\nb\n");
+    r.pos.line = 2147483646;
+    EXPECT_EQ(r.next(), (Got{0, 2147483647, "a"}));
+    EXPECT_EQ(r.next().line, 2147483648);
+    r.rep.error("syntax");
+    EXPECT_EQ(r.out.text, "main.asm:2147483648: syntax\n");
 }
 
 TEST(Reader, AfterTheEndEveryCallReturnsMinusOneAndCounts) {

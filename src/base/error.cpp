@@ -7,9 +7,9 @@ namespace mekro {
 template <class Put>
 void Reporter::compose(Put put, std::string_view message) {
     std::string_view name = COMMAND_LINE;
-    long line = 0;
+    long long line = 0;
     char num[DECIMAL_ROOM];
-    auto decimal = [&](long v) { return std::string_view(num, static_cast<std::size_t>(put_decimal(num, v) - num)); };
+    auto decimal = [&](long long v) { return std::string_view(num, static_cast<std::size_t>(put_decimal(num, v) - num)); };
     if (pos_.input_open) {
         line = pos_.line;
         if (pos_.levels.empty()) {
@@ -53,7 +53,7 @@ void Reporter::out_of_memory() {
     ++errors_;
 }
 
-void Reporter::warning(std::string_view message, long line) {
+void Reporter::warning(std::string_view message, long long line) {
     text_.clear();
     text_ += pos_.levels.empty() ? pos_.main_name : pos_.levels.back().name;
     text_ += ':';

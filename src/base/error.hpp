@@ -30,7 +30,7 @@ public:
     // error("out of memory"), made without allocating anything.
     void out_of_memory();
     // "file:line: warning: message" in the current file; not counted.
-    void warning(std::string_view message, long line);
+    void warning(std::string_view message, long long line);
     // Printed as it stands: no position, not counted.
     void say(std::string_view text) { out_.write(text); }
 

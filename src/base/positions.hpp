@@ -13,7 +13,7 @@ inline constexpr int MAX_LEVELS = 5;  // the main file and four included files
 // One open source file as diagnostics see it.
 struct Level {
     std::string name;
-    long lpos = 0;  // line of the #include by which this level entered the next
+    long long lpos = 0;  // line of the #include by which this level entered the next
 };
 
 // The line reader alone enters and leaves levels (input/reader.hpp), beside
@@ -21,7 +21,7 @@ struct Level {
 class Positions {
 public:
     std::vector<Level> levels;  // levels[infiles()] is the current file
-    long line = 0;
+    long long line = 0;
     bool input_open = false;    // the main file has been opened
     std::string main_name;
 

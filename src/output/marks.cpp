@@ -36,7 +36,7 @@ namespace {
 bool is_line_end(char c) { return c == '\n' || c == '\r'; }
 
 // One mark: head, the number n, tail and a line end.
-void put_mark(OutputBlock& out, std::string_view head, long n, std::string_view tail) {
+void put_mark(OutputBlock& out, std::string_view head, long long n, std::string_view tail) {
     out.put(head.data(), head.size());
     out.done(put_decimal(out.reserve(DECIMAL_ROOM), n));
     out.line(tail.data(), tail.size());

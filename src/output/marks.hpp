@@ -17,7 +17,7 @@ namespace mekro {
 
 // Where a text line was read.
 struct Place {
-    long line;                                // in the innermost file
+    long long line;                           // in the innermost file
     const std::vector<std::string>& chain;    // the open files' names, the main file first
     unsigned chain_id;                        // equal for chains of equal names
     const std::string& file() const { return chain.back(); }
