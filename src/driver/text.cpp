@@ -168,13 +168,9 @@ void Run::text_line(std::string_view line, std::size_t first, bool padded) {
     const Expander::Result r = expander_.expand(line, padded);
     std::string_view text = line.substr(0, r.cut);
     if (r.changed) {
-        labels_.process_line_spec(expander_.text());
-        text = expander_.text();
-    } else if (r.percent && find_pair(text.data(), text.size(), '%') != text.size()) {
-        std::string& t = expander_.text();
-        t.assign(text);
-        labels_.process_line_spec(t);
-        text = t;
+        text = labels_.process(expander_.text());
+    } else if (r.percent) {
+        text = labels_.process(text);
     }
     put_text(text, first, false);
 }

@@ -1,19 +1,33 @@
 #include "label/label.hpp"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "base/decimal.hpp"
 #include "scan/fastscan.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
 
-void Labels::process_line_spec(std::string& line) {
-    // Most lines hold no group: look for a "%%" first.
-    if (find_pair(line.data(), line.size(), '%') == line.size()) return;
-    out_.clear();
-    bool quote = false, str_quote = false;
+std::string_view Labels::process(std::string_view line) {
+    // Most lines hold no group: look for a "%%" first. Before the first one
+    // no group closes; when no string and no backslash stands there either,
+    // the scan starts at it.
     const std::size_t n = line.size();
-    std::size_t i = 0;
-    bool changed = false;
+    const std::size_t first = find_pair(line.data(), n, '%');
+    if (first == n) return line;
+    constexpr ByteClass STATE = bytes::QUOTE | bytes::BACKSLASH;
+    const std::size_t i = find_class<STATE>(line.data(), first) == first ? first : 0;
+    return scan_groups(line, i) ? out_.view() : line;
+}
+
+bool Labels::scan_groups(std::string_view line, std::size_t i) {
+    // Every group from i on replaced by its label in out_; false when none
+    // closed (out_ is then of no use).
+    const std::size_t n = line.size();
+    bool quote = false, str_quote = false, changed = false;
     std::size_t copied = 0;
     while (i < n) {
         if (!quote) {
@@ -21,24 +35,22 @@ void Labels::process_line_spec(std::string& line) {
             i += find_class<bytes::PERCENT | bytes::QUOTE | bytes::BACKSLASH>(line.data() + i, n - i);
             if (i >= n) break;
         }
-        char c = line[i];
-        if (c == '%' && !quote && !str_quote && at(line, i + 1) == '%') {
-            std::size_t end;
-            if (special_function(line, i, end)) {
-                out_.append(line, copied, i - copied);
-                put_label();
-                changed = true;
-                i = copied = end;
-                continue;
-            }
+        const char c = line[i];
+        std::size_t end;
+        if (c == '%' && !quote && !str_quote && at(line, i + 1) == '%' && special_function(line, i, end)) {
+            if (!changed) out_.clear();
+            changed = true;
+            out_.append(line.data() + copied, i - copied);
+            put_label();
+            i = copied = end;
+            continue;
         }
         if (c == '"' && !quote) str_quote = !str_quote;
         quote = (c == '\\');
         ++i;
     }
-    if (!changed) return;
-    out_.append(line, copied, n - copied);
-    line.swap(out_);
+    if (changed) out_.append(line.data() + copied, n - copied);
+    return changed;
 }
 
 void Labels::print_value(long long v) {
@@ -48,11 +60,14 @@ void Labels::print_value(long long v) {
 void Labels::put_label() {
     switch (label_.kind) {
     case LabelKind::none: return;
-    case LabelKind::null: out_ += null_label_; return;
-    case LabelKind::value:
-        out_ += prefix_;
-        append_decimal(out_, label_.value);
+    case LabelKind::null: out_.append(null_label_); return;
+    case LabelKind::value: {
+        const std::size_t k = prefix_.size();
+        char* o = out_.room(k + DECIMAL_ROOM);
+        std::memcpy(o, prefix_.data(), k);
+        out_.done(put_decimal(o + k, label_.value));
         return;
+    }
     }
 }
 
@@ -73,12 +88,38 @@ constexpr Command commands[] = {
     {"swap", Op::swap, true, false},
 };
 
+// A text of up to eight bytes packed into one number, bytes in order.
+constexpr std::uint64_t packed(std::string_view w) {
+    std::uint64_t v = 0;
+    for (std::size_t k = 0; k < w.size() && k < 8; ++k) v |= std::uint64_t{static_cast<unsigned char>(w[k])} << (8 * k);
+    return v;
+}
+
+// The words of commands packed, and the bits of the number they take.
+struct Key {
+    std::uint64_t word, mask;
+};
+constexpr auto keys = [] {
+    std::array<Key, std::size(commands)> k{};
+    for (std::size_t c = 0; c < k.size(); ++c)
+        k[c] = Key{packed(commands[c].word), (std::uint64_t{1} << (8 * commands[c].word.size())) - 1};
+    return k;
+}();
+
 // The command whose word stands at i, or null; n is then just after it.
+// A command word is a whole word: a separator follows it.
 const Command* command_at(std::string_view l, std::size_t i, std::size_t& n) {
-    for (const Command& c : commands) {
-        if (l[i] != c.word[0]) continue;
-        n = match(l, i, c.word);
-        if (n != NO_MATCH) return &c;
+    std::uint64_t v;
+    if (l.size() - i >= 8) {
+        std::memcpy(&v, l.data() + i, 8);
+        if constexpr (std::endian::native == std::endian::big) v = packed(l.substr(i, 8));
+    } else {
+        v = packed(l.substr(i));
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if ((v & keys[k].mask) != keys[k].word) continue;
+        n = i + commands[k].word.size();
+        if (is_sep(at(l, n))) return &commands[k];
     }
     return nullptr;
 }
@@ -136,7 +177,7 @@ void Labels::run(LabelOp op, int d) {
     }
 }
 
-bool Labels::special_function(const std::string& l, std::size_t i0, std::size_t& end) {
+bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& end) {
     bool printed = false;
     label_ = Label{LabelKind::null, 0};
     std::size_t i = i0 + 2;

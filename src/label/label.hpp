@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/error.hpp"
+#include "base/text_buffer.hpp"
 
 namespace mekro {
 
@@ -19,7 +21,14 @@ class Labels {
 public:
     explicit Labels(Reporter& rep) : rep_(rep) {}
 
-    void process_line_spec(std::string& line);
+    // The line with its label groups replaced: line itself when it holds
+    // none that closes, else a text that stays good until the next call.
+    std::string_view process(std::string_view line);
+    // The same in place.
+    void process_line_spec(std::string& line) {
+        const std::string_view r = process(line);
+        if (r.data() != line.data()) line.assign(r);
+    }
 
     // Generated labels begin with prefix: a run of name characters.
     void set_prefix(const std::string& prefix) {
@@ -42,15 +51,18 @@ private:
     };
     // Runs the group whose first '%' is at i. True when it closed: end is
     // then the position after its closing pair and label_ what replaces it.
-    bool special_function(const std::string& l, std::size_t i, std::size_t& end);
+    bool special_function(std::string_view l, std::size_t i, std::size_t& end);
+    // The groups of line from i on, where no backslash or string is open,
+    // replaced in out_; false when none closed.
+    bool scan_groups(std::string_view line, std::size_t i);
     // Carries out one command, d its argument.
     void run(LabelOp op, int d);
     void print_value(long long v);
-    // Appends label_ to out_.
+    // Writes label_ at the end of out_.
     void put_label();
 
     Reporter& rep_;
-    std::string out_;
+    TextBuffer out_;
     Label label_{LabelKind::none, 0};
     std::string prefix_ = "__";
     std::string null_label_ = "__null";  // the label of a failed print

@@ -1,0 +1,52 @@
+// A text built a piece at a time through a pointer: room is asked for
+// first, so a piece costs one compare and one copy. It only grows; clear
+// keeps the room for the next text.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace mekro {
+
+class TextBuffer {
+public:
+    TextBuffer() : data_(new char[INITIAL]), cap_(INITIAL) {}
+
+    void clear() { len_ = 0; }
+    std::size_t size() const { return len_; }
+    std::string_view view() const { return {data_.get(), len_}; }
+
+    // Room for n more bytes at the end; done takes the end of what was
+    // written there.
+    char* room(std::size_t n) {
+        if (cap_ - len_ < n) grow(n);
+        return data_.get() + len_;
+    }
+    void done(char* end) { len_ = static_cast<std::size_t>(end - data_.get()); }
+
+    void append(const char* p, std::size_t n) {
+        char* o = room(n);
+        if (n != 0) std::memcpy(o, p, n);
+        len_ += n;
+    }
+    void append(std::string_view s) { append(s.data(), s.size()); }
+
+private:
+    static constexpr std::size_t INITIAL = 256;
+    void grow(std::size_t n) {
+        std::size_t cap = cap_ * 2;
+        while (cap - len_ < n) cap *= 2;
+        std::unique_ptr<char[]> data(new char[cap]);
+        std::memcpy(data.get(), data_.get(), len_);
+        data_ = std::move(data);
+        cap_ = cap;
+    }
+
+    std::unique_ptr<char[]> data_;
+    std::size_t len_ = 0;
+    std::size_t cap_;
+};
+
+}  // namespace mekro
