@@ -12,15 +12,36 @@
 namespace mekro {
 
 std::string_view Labels::process(std::string_view line) {
-    // Most lines hold no group: look for a "%%" first. Before the first one
-    // no group closes; when no string and no backslash stands there either,
-    // the scan starts at it.
+    // Most lines hold no group: look for a "%%" first.
     const std::size_t n = line.size();
     const std::size_t first = find_pair(line.data(), n, '%');
     if (first == n) return line;
     constexpr ByteClass STATE = bytes::QUOTE | bytes::BACKSLASH;
-    const std::size_t i = find_class<STATE>(line.data(), first) == first ? first : 0;
-    return scan_groups(line, i) ? out_.view() : line;
+    const bool plain = find_class<STATE>(line.data(), n) == n;
+    return (plain ? plain_groups(line, first) : scan_groups(line, 0)) ? out_.view() : line;
+}
+
+bool Labels::plain_groups(std::string_view line, std::size_t i) {
+    // No string and no backslash in the line: every "%%" may open a group,
+    // the first at i.
+    const std::size_t n = line.size();
+    bool changed = false;
+    std::size_t copied = 0;
+    while (i < n) {
+        std::size_t end;
+        if (special_function(line, i, end)) {
+            if (!changed) out_.clear();
+            changed = true;
+            out_.append(line.data() + copied, i - copied);
+            put_label();
+            i = copied = end;
+        } else {
+            ++i;
+        }
+        i += find_pair(line.data() + i, n - i, '%');
+    }
+    if (changed) out_.append(line.data() + copied, n - copied);
+    return changed;
 }
 
 bool Labels::scan_groups(std::string_view line, std::size_t i) {

@@ -55,6 +55,9 @@ private:
     // The groups of line from i on, where no backslash or string is open,
     // replaced in out_; false when none closed.
     bool scan_groups(std::string_view line, std::size_t i);
+    // The same for a line without strings and backslashes, its first "%%"
+    // at i.
+    bool plain_groups(std::string_view line, std::size_t i);
     // Carries out one command, d its argument.
     void run(LabelOp op, int d);
     void print_value(long long v);
