@@ -167,11 +167,8 @@ void Run::text_lines() {
 void Run::text_line(std::string_view line, std::size_t first, bool padded) {
     const Expander::Result r = expander_.expand(line, padded);
     std::string_view text = line.substr(0, r.cut);
-    if (r.changed) {
-        text = labels_.process(expander_.text());
-    } else if (r.percent) {
-        text = labels_.process(text);
-    }
+    if (r.changed) text = expander_.text();
+    if (r.percent) text = labels_.process(text);
     put_text(text, first, false);
 }
 

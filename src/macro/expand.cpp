@@ -19,10 +19,9 @@ void Expander::process_line(std::string& line, std::size_t from) {
     const Result r = expand(std::string_view(line).substr(from));
     if (!r.changed) {
         line.resize(from + r.cut);
-    } else if (from == 0) {
-        line.swap(out_);  // both buffers keep their room for the next line
     } else {
-        line.replace(from, std::string::npos, out_);
+        line.resize(from);
+        line.append(out_.view());
     }
 }
 
@@ -161,74 +160,81 @@ void Expander::call(Scan& sc, const Macro& m, std::size_t w, std::size_t e) {
     const std::size_t after = expand_call(m, sc.s, e);
     if (after == ABANDONED) {
         // The call and the rest of the line stay as they are.
+        sc.r.percent |= sc.s.find('%', w) != std::string_view::npos;
         sc.copied = w;
         sc.i = sc.s.size();
         sc.done = true;
         return;
     }
+    // The arguments and the body may bring a '%' in.
+    sc.r.percent |= m.percent || sc.s.substr(e, after - e).find('%') != std::string_view::npos;
     sc.i = sc.copied = after;
 }
 
 std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_t name_end) {
-    std::size_t p = name_end;
-    if (m.parcount > 0) {
-        bool q = false;  // one quote state for the whole argument list
-        for (int a = 0; a < m.parcount; ++a) {
-            char c = at(s, p);
-            if (c == ')') {
-                rep_.error("missing parameter");
-                return ABANDONED;
-            }
-            if (c != ',' && !(a == 0 && c == '(')) {
-                rep_.error("syntax");
-                return ABANDONED;
-            }
-            std::size_t start = nextchar(s, p + 1);
-            p = start;
-            while (p < s.size()) {
-                char d = s[p];
-                if (d == '"') q = !q;
-                else if (!q && (d == ',' || d == ')')) break;
-                ++p;
-            }
-            if (p >= s.size() && q) rep_.error("unterminated string");
-            std::string_view arg = s.substr(start, p - start);
-            if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
-            args_[a] = arg;
-        }
-        char c = at(s, p);
-        if (c == ',') {
-            rep_.error("too many parameters");
+    if (m.parcount == 0) {
+        out_.append(m.body);
+        check_size();
+        return name_end;
+    }
+    std::size_t p = arguments(m, s, name_end);
+    if (p == ABANDONED) return p;
+    const char c = at(s, p);
+    if (c == ',') {
+        rep_.error("too many parameters");
+        return ABANDONED;
+    }
+    if (c != ')') {
+        rep_.error("syntax");
+        return ABANDONED;
+    }
+    put_body(m);
+    return p + 1;
+}
+
+std::size_t Expander::arguments(const Macro& m, std::string_view s, std::size_t p) {
+    bool q = false;  // one quote state for the whole argument list
+    for (int a = 0; a < m.parcount; ++a) {
+        const char c = at(s, p);
+        if (c == ')') {
+            rep_.error("missing parameter");
             return ABANDONED;
         }
-        if (c != ')') {
+        if (c != ',' && !(a == 0 && c == '(')) {
             rep_.error("syntax");
             return ABANDONED;
         }
-        ++p;
-        const std::string& body = m.body;
-        std::size_t b = 0;
-        while (b < body.size()) {
-            unsigned char bc = static_cast<unsigned char>(body[b]);
-            if (bc >= PARAM_BASE && bc < PARAM_BASE + MAX_PARAMS) {
-                std::size_t ref = bc - PARAM_BASE;
-                if (ref < static_cast<std::size_t>(m.parcount)) out_.append(args_[ref]);
-                check_size();
-                ++b;
-                continue;
-            }
-            // Up to the next parameter reference in one piece.
-            std::size_t e = b + 1;
-            e += find_range(body.data() + e, body.size() - e, PARAM_BASE, PARAM_BASE + MAX_PARAMS - 1);
-            out_.append(body, b, e - b);
-            check_size();
-            b = e;
+        const std::size_t start = nextchar(s, p + 1);
+        p = start;
+        while (p < s.size()) {
+            const char d = s[p];
+            if (d == '"')
+                q = !q;
+            else if (!q && (d == ',' || d == ')'))
+                break;
+            ++p;
         }
-    } else {
-        out_.append(m.body);
-        check_size();
+        if (p >= s.size() && q) rep_.error("unterminated string");
+        std::string_view arg = s.substr(start, p - start);
+        if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
+        args_[a] = arg;
     }
     return p;
+}
+
+void Expander::put_body(const Macro& m) {
+    // The text between references in one piece each.
+    const char* body = m.body.data();
+    std::size_t b = 0;
+    for (const std::uint32_t r : m.refs) {
+        out_.append(body + b, r - b);
+        const std::size_t ref = static_cast<unsigned char>(body[r]) - PARAM_BASE;
+        if (ref < static_cast<std::size_t>(m.parcount)) out_.append(args_[ref]);
+        check_size();
+        b = r + 1;
+    }
+    out_.append(body + b, m.body.size() - b);
+    check_size();
 }
 
 }  // namespace mekro

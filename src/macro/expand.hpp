@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/error.hpp"
+#include "base/text_buffer.hpp"
 #include "macro/table.hpp"
 
 namespace mekro {
@@ -24,14 +25,14 @@ public:
     struct Result {
         std::size_t cut;  // where the remark begins, or the text's length
         bool changed;     // a call was expanded: the new text is in text()
-        bool percent;     // a '%' stands before cut
+        bool percent;     // a '%' stands before cut, or in the new text
     };
     // Scans s once from left to right: every call is expanded and a remark
     // is cut. Unchanged, the text is s[0, cut) and nothing is written;
     // changed, the whole new text is in text(). padded: the 64 bytes after
     // s may be read (they are never used), which saves copying its end.
     Result expand(std::string_view s, bool padded = false);
-    std::string& text() { return out_; }
+    std::string_view text() const { return out_.view(); }
 
     // Expands line[from..] in place; the text before from is left alone.
     void process_line(std::string& line, std::size_t from = 0);
@@ -69,6 +70,11 @@ private:
     // Appends the expansion of the call of entry k at [i, name_end) and
     // returns the position after the call, or ABANDONED.
     std::size_t expand_call(const Macro& m, std::string_view s, std::size_t name_end);
+    // The arguments of the call of m from p on into args_; the position
+    // after them (at the closing parenthesis), or ABANDONED.
+    std::size_t arguments(const Macro& m, std::string_view s, std::size_t p);
+    // Appends the body of m with args_ in place of its parameters.
+    void put_body(const Macro& m);
     // A text that expansion makes longer than MAX_EXPANDED, counted from
     // its start and with the rest of its line, is taken as the heap running
     // out: macros defined from macros can grow a few short lines into
@@ -80,7 +86,7 @@ private:
     const MacroTable& table_;
     Reporter& rep_;
     const bool& remove_remarks_;
-    std::string out_;
+    TextBuffer out_;
     std::string_view args_[MAX_PARAMS];
     char pad_[64] = {};
 };

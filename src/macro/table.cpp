@@ -47,7 +47,13 @@ void MacroTable::drop_length(std::string_view name) {
 }
 
 void MacroTable::append(std::string name, std::string body, int parcount) {
-    entries_.push_back(Macro{std::move(name), std::move(body), parcount});
+    Macro m{std::move(name), std::move(body), parcount, {}, false};
+    for (std::size_t b = 0; b < m.body.size(); ++b) {
+        const auto c = static_cast<unsigned char>(m.body[b]);
+        if (c >= PARAM_BASE && c < PARAM_BASE + MAX_PARAMS) m.refs.push_back(static_cast<std::uint32_t>(b));
+        m.percent |= c == '%';
+    }
+    entries_.push_back(std::move(m));
     slot_of_.push_back(SLOTS);
     index(entries_.size() - 1);
 }

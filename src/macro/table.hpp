@@ -24,6 +24,10 @@ struct Macro {
     std::string name;
     std::string body;
     int parcount = 0;
+    // Where body refers to a parameter, in order; and whether a '%' stands
+    // in it. Both are set when the entry is made.
+    std::vector<std::uint32_t> refs;
+    bool percent = false;
 };
 
 class MacroTable {
