@@ -28,13 +28,39 @@ public:
 
     void append(const char* p, std::size_t n) {
         char* o = room(n);
-        if (n != 0) std::memcpy(o, p, n);
+        copy(o, p, n);
         len_ += n;
     }
     void append(std::string_view s) { append(s.data(), s.size()); }
 
+    // Copies p[0, n) to o. Most pieces are short: up to 32 bytes they go in
+    // two fixed copies that may overlap, and nothing outside [p, p + n) is
+    // read.
+    static void copy(char* o, const char* p, std::size_t n) {
+        if (n >= 16 && n <= 32) {
+            copy_fixed<16>(o, p);
+            copy_fixed<16>(o + n - 16, p + n - 16);
+        } else if (n >= 8 && n < 16) {
+            copy_fixed<8>(o, p);
+            copy_fixed<8>(o + n - 8, p + n - 8);
+        } else if (n >= 4 && n < 8) {
+            copy_fixed<4>(o, p);
+            copy_fixed<4>(o + n - 4, p + n - 4);
+        } else if (n < 4) {
+            for (std::size_t k = 0; k < n; ++k) o[k] = p[k];
+        } else {
+            std::memcpy(o, p, n);
+        }
+    }
+
 private:
     static constexpr std::size_t INITIAL = 256;
+    template <std::size_t N>
+    static void copy_fixed(char* o, const char* p) {
+        char t[N];
+        std::memcpy(t, p, N);
+        std::memcpy(o, t, N);
+    }
     void grow(std::size_t n) {
         std::size_t cap = cap_ * 2;
         while (cap - len_ < n) cap *= 2;

@@ -85,7 +85,7 @@ void Labels::put_label() {
     case LabelKind::value: {
         const std::size_t k = prefix_.size();
         char* o = out_.room(k + DECIMAL_ROOM);
-        std::memcpy(o, prefix_.data(), k);
+        TextBuffer::copy(o, prefix_.data(), k);
         out_.done(put_decimal(o + k, label_.value));
         return;
     }

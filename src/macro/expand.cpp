@@ -206,13 +206,14 @@ std::size_t Expander::arguments(const Macro& m, std::string_view s, std::size_t 
         }
         const std::size_t start = nextchar(s, p + 1);
         p = start;
-        while (p < s.size()) {
-            const char d = s[p];
-            if (d == '"')
+        // Only a '"', a ',' and a ')' matter here.
+        for (;; ++p) {
+            p += find_any(s.data() + p, s.size() - p, '"', ',', ')');
+            if (p >= s.size()) break;
+            if (s[p] == '"')
                 q = !q;
-            else if (!q && (d == ',' || d == ')'))
+            else if (!q)
                 break;
-            ++p;
         }
         if (p >= s.size() && q) rep_.error("unterminated string");
         std::string_view arg = s.substr(start, p - start);

@@ -127,6 +127,7 @@ inline bool class_miss(unsigned char x) {
 }
 
 inline bool eq(unsigned char x, char c) { return x == static_cast<unsigned char>(c); }
+inline bool either(bool a, bool b) { return a || b; }
 #if defined(MEKRO_SSE2)
 inline __m128i eq(__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); }
 inline __m128i in_range(__m128i x, unsigned char lo, unsigned char hi) {
@@ -203,6 +204,13 @@ inline std::size_t find_pair(const char* p, std::size_t n, char c) {
         if (p[i + 1] == c) return i;
     }
     return n;
+}
+
+// Index of the first byte of p[0, n) equal to a, b or c; n when there is
+// none.
+inline std::size_t find_any(const char* p, std::size_t n, char a, char b, char c) {
+    using detail::either, detail::eq;
+    return detail::first_hit(p, n, [=](auto x) { return either(either(eq(x, a), eq(x, b)), eq(x, c)); });
 }
 
 // Replaces each byte equal to from in p[0, n) by to. The sixteen bytes at
