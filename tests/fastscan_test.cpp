@@ -4,6 +4,7 @@
 // read past.
 #include "scan/fastscan.hpp"
 #include "scan/scan.hpp"
+#include "base/text_buffer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST(FastScan, UnboundedScansStopWhereTheTableSays) {
 }
 
 TEST(FastScan, BoundedScansFindTheFirstHit) {
-    const char hits[] = {'\n', '\0', '\x1f', '\\', ';', '"', '%', '\x05', '\x01', '\x02', '\x0b', '\x0c'};
+    const char hits[] = {'\n', '\0', '\x1f', '\\', ';', '"', '%', '\x05', '\x01', '\x02', '\x0b', '\x0c', ',', ')'};
     for (std::size_t n = 0; n <= 40; ++n) {
         for (std::size_t at = 0; at <= n; ++at) {
             for (char h : hits) {
@@ -174,6 +175,8 @@ TEST(FastScan, BoundedScansFindTheFirstHit) {
                 for (std::size_t i = 0; i < n && in_range == n; ++i)
                     if (static_cast<unsigned char>(s[i]) >= 2 && static_cast<unsigned char>(s[i]) <= 11) in_range = i;
                 EXPECT_EQ(find_range(p, n, 2, 11), in_range);
+                const std::size_t any = s.find_first_of("\",)");
+                EXPECT_EQ(find_any(p, n, '"', ',', ')'), any == std::string::npos ? n : any);
                 if (at + 1 < n) store[at + 1] = h;
                 std::string s2(store.begin(), store.end());
                 std::string pair(2, h);
@@ -182,6 +185,24 @@ TEST(FastScan, BoundedScansFindTheFirstHit) {
             }
         }
     }
+}
+
+TEST(FastScan, TextBufferCopiesEveryLength) {
+    // Short pieces go in fixed copies that overlap: every length around
+    // their sizes, from a piece at the very end of its storage (a read past
+    // it shows under the address sanitizer), and across a growth.
+    TextBuffer t;
+    std::string want;
+    for (std::size_t n = 0; n <= 70; ++n) {
+        std::vector<char> store(n);
+        for (std::size_t i = 0; i < n; ++i) store[i] = static_cast<char>('A' + (i + n) % 50);
+        t.append(store.data(), n);
+        want.append(store.begin(), store.end());
+        ASSERT_EQ(t.view(), want) << n;
+    }
+    t.clear();
+    t.append("x", 1);
+    EXPECT_EQ(t.view(), "x");
 }
 
 TEST(FastScan, ReplaceBytesTouchesOnlyThatByte) {
