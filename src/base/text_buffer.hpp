@@ -12,7 +12,11 @@ namespace mekro {
 
 class TextBuffer {
 public:
-    TextBuffer() : data_(new char[INITIAL]), cap_(INITIAL) {}
+    // Bytes past the end of the text that may be read (their values are of
+    // no use): block copies run past what they need.
+    static constexpr std::size_t SLACK = 64;
+
+    TextBuffer() : data_(new char[INITIAL + SLACK]()), cap_(INITIAL) {}
 
     void clear() { len_ = 0; }
     std::size_t size() const { return len_; }
@@ -64,7 +68,7 @@ private:
     void grow(std::size_t n) {
         std::size_t cap = cap_ * 2;
         while (cap - len_ < n) cap *= 2;
-        std::unique_ptr<char[]> data(new char[cap]);
+        std::unique_ptr<char[]> data(new char[cap + SLACK]());
         std::memcpy(data.get(), data_.get(), len_);
         data_ = std::move(data);
         cap_ = cap;

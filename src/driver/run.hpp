@@ -83,10 +83,13 @@ private:
     void text_line(std::string_view line, std::size_t first, bool padded = false);
     // Text lines straight from the read block (driver/text.cpp).
     void text_lines();
-    // Writes a text line's text, whose first non-blank byte is first;
-    // in_block: the text lies in the read block and needs no marks and no
-    // line breaks converted.
-    void put_text(std::string_view text, std::size_t first, bool in_block);
+    // Writes a text line's text, whose first non-blank byte is first.
+    // Where a text to put lies: in a string (no byte past it may be read),
+    // in the read block (a line without control bytes), or in the
+    // expander's or the label groups' buffer (it may hold line breaks).
+    // The last two have 64 bytes past the text that may be read.
+    enum class TextAt : unsigned char { string, block, buffer };
+    void put_text(std::string_view text, std::size_t first, TextAt where);
     Place place() const { return Place{positions_.line, positions_.chain(), positions_.chain_id()}; }
     // The dependency file, when one is asked for; false when it could not
     // be written (the message is printed).

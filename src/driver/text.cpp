@@ -39,10 +39,15 @@ bool line_end(const char* p, const char* s, const char* end, LineAt& l) {
     return true;
 }
 
+// The first byte at or after p that is no blank (a line end closes the
+// read block).
+const char* skip_blanks(const char* p) {
+    return detail::first_hit(p, [](auto x) { return detail::class_miss<bytes::BLANK>(x); });
+}
+
 bool long_line(const char* p, Remarks remarks, LineAt& l) {
     // A line of 64 bytes or more, or one that ends in "\r\n".
-    const char* s = p;
-    while (in_class(*s, bytes::BLANK)) ++s;
+    const char* s = skip_blanks(p);
     const char* q = find_text_stop(s, remarks);
     const char* end = *q == '\n' ? q : find_line_stop(q);
     if (!line_end(p, s, end, l)) return false;
@@ -83,32 +88,31 @@ bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cu
 
 bool expanded_line(const char* p, LineAt& l) {
     // A line for the expander: its end and its first byte that is no blank.
-    const char* s = p;
-    while (in_class(*s, bytes::BLANK)) ++s;
+    const char* s = skip_blanks(p);
     return line_end(p, s, find_line_stop(s), l);
 }
 
 }  // namespace
 
-inline void Run::put_text(std::string_view text, std::size_t first, bool in_block) {
+inline void Run::put_text(std::string_view text, std::size_t first, TextAt where) {
     // The one place where a text line loses its leading blanks (unless -s
     // keeps them) and where a line left empty is dropped. Neither expansion
     // nor label groups change the blanks before the first other byte; an
     // expansion may put blanks after them.
     std::size_t start = 0;
     if (remove_spaces_) {
-        start = in_block ? first : nextchar(text, std::min(first, text.size()));
+        start = where == TextAt::block ? first : nextchar(text, std::min(first, text.size()));
         if (start >= text.size()) return;
     }
     const std::size_t n = text.size() - start;
-    if (!in_block) {
+    if (where == TextAt::string || marks_ || n > OUT_BLOCK / 2) {
         write_text(out_, marks_.get(), place(), text.data() + start, n, LINE_BREAK);
         return;
     }
-    // Sixteen bytes at a time: the read block and the output block both
-    // have room past the end. A line shorter than 64 bytes goes over in one
-    // fixed copy of 64.
-    static_assert(OUT_SLACK >= 64 && READ_PAD >= 64);
+    // Sixteen bytes at a time: the text and the output block both have room
+    // past the end. A line shorter than 64 bytes goes over in one fixed copy
+    // of 64.
+    static_assert(OUT_SLACK >= 64 && READ_PAD >= 64 && TextBuffer::SLACK >= 64);
     char* o = out_.reserve(n + 1);
     const char* from = text.data() + start;
     if (n < 64) {
@@ -116,6 +120,7 @@ inline void Run::put_text(std::string_view text, std::size_t first, bool in_bloc
     } else {
         for (std::size_t k = 0; k < n; k += 16) copy16(o + k, from + k);
     }
+    if (where == TextAt::buffer) replace_bytes(o, n, LINE_BREAK, '\n');
     o[n] = '\n';
     out_.done(o + n + 1);
 }
@@ -154,7 +159,7 @@ void Run::text_lines() {
         if (l.first == len || !write) {
             // A blank line, or text in a disabled block: ignored.
         } else if (copy && l.simple) {
-            put_text(std::string_view(p, l.cut), l.first, true);
+            put_text(std::string_view(p, l.cut), l.first, TextAt::block);
         } else {
             text_line(std::string_view(p, len), l.first, true);
         }
@@ -169,7 +174,8 @@ void Run::text_line(std::string_view line, std::size_t first, bool padded) {
     std::string_view text = line.substr(0, r.cut);
     if (r.changed) text = expander_.text();
     if (r.percent) text = labels_.process(text);
-    put_text(text, first, false);
+    // A text that is not the line's own lies in a buffer.
+    put_text(text, first, text.data() != line.data() ? TextAt::buffer : padded ? TextAt::block : TextAt::string);
 }
 
 }  // namespace mekro
