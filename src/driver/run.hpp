@@ -89,7 +89,11 @@ private:
     // expander's or the label groups' buffer (it may hold line breaks).
     // The last two have 64 bytes past the text that may be read.
     enum class TextAt : unsigned char { string, block, buffer };
-    void put_text(std::string_view text, std::size_t first, TextAt where);
+    template <TextAt Where>
+    void put_text(std::string_view text, std::size_t first);
+    // Puts the text and its line end out from p; breaks: line breaks are
+    // turned into line ends.
+    void put_padded(const char* p, std::size_t n, bool breaks);
     Place place() const { return Place{positions_.line, positions_.chain(), positions_.chain_id()}; }
     // The dependency file, when one is asked for; false when it could not
     // be written (the message is printed).

@@ -94,33 +94,40 @@ bool expanded_line(const char* p, LineAt& l) {
 
 }  // namespace
 
-inline void Run::put_text(std::string_view text, std::size_t first, TextAt where) {
+template <Run::TextAt Where>
+inline void Run::put_text(std::string_view text, std::size_t first) {
     // The one place where a text line loses its leading blanks (unless -s
     // keeps them) and where a line left empty is dropped. Neither expansion
     // nor label groups change the blanks before the first other byte; an
     // expansion may put blanks after them.
     std::size_t start = 0;
     if (remove_spaces_) {
-        start = where == TextAt::block ? first : nextchar(text, std::min(first, text.size()));
+        start = Where == TextAt::block ? first : nextchar(text, std::min(first, text.size()));
         if (start >= text.size()) return;
     }
     const std::size_t n = text.size() - start;
-    if (where == TextAt::string || marks_ || n > OUT_BLOCK / 2) {
+    if (Where == TextAt::block) {
+        // The caller sees to it that no marks are asked for.
+        put_padded(text.data() + start, n, false);
+    } else if (Where == TextAt::string || marks_ || n > OUT_BLOCK / 2) {
         write_text(out_, marks_.get(), place(), text.data() + start, n, LINE_BREAK);
-        return;
+    } else {
+        put_padded(text.data() + start, n, true);
     }
+}
+
+inline void Run::put_padded(const char* from, std::size_t n, bool breaks) {
     // Sixteen bytes at a time: the text and the output block both have room
     // past the end. A line shorter than 64 bytes goes over in one fixed copy
     // of 64.
     static_assert(OUT_SLACK >= 64 && READ_PAD >= 64 && TextBuffer::SLACK >= 64);
     char* o = out_.reserve(n + 1);
-    const char* from = text.data() + start;
     if (n < 64) {
         for (std::size_t k = 0; k < 64; k += 16) copy16(o + k, from + k);
     } else {
         for (std::size_t k = 0; k < n; k += 16) copy16(o + k, from + k);
     }
-    if (where == TextAt::buffer) replace_bytes(o, n, LINE_BREAK, '\n');
+    if (breaks) replace_bytes(o, n, LINE_BREAK, '\n');
     o[n] = '\n';
     out_.done(o + n + 1);
 }
@@ -159,7 +166,7 @@ void Run::text_lines() {
         if (l.first == len || !write) {
             // A blank line, or text in a disabled block: ignored.
         } else if (copy && l.simple) {
-            put_text(std::string_view(p, l.cut), l.first, TextAt::block);
+            put_text<TextAt::block>(std::string_view(p, l.cut), l.first);
         } else {
             text_line(std::string_view(p, len), l.first, true);
         }
@@ -175,7 +182,12 @@ void Run::text_line(std::string_view line, std::size_t first, bool padded) {
     if (r.changed) text = expander_.text();
     if (r.percent) text = labels_.process(text);
     // A text that is not the line's own lies in a buffer.
-    put_text(text, first, text.data() != line.data() ? TextAt::buffer : padded ? TextAt::block : TextAt::string);
+    if (text.data() != line.data())
+        put_text<TextAt::buffer>(text, first);
+    else if (padded && !marks_)
+        put_text<TextAt::block>(text, first);
+    else
+        put_text<TextAt::string>(text, first);
 }
 
 }  // namespace mekro
