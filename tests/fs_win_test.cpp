@@ -11,8 +11,10 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "base/fs.hpp"
+#include "driver/run.hpp"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -229,6 +231,41 @@ TEST_F(WinFiles, AFileHeldByAnotherProgramStaysAsItWas) {
         EXPECT_EQ(slurp("out.s"), "old\n") << "shared " << shared;
         EXPECT_EQ(listing(), "out.s sub ") << "shared " << shared;
     }
+}
+
+// Named pipes of one instance as the input and the output, as a FIFO is
+// elsewhere: a pipe is connected to only to be read or written, never to be
+// looked at, which would take its one instance.
+TEST_F(WinFiles, NamedPipesAsInputAndOutput) {
+    const std::string tag = std::to_string(GetCurrentProcessId());
+    const std::string in_name = "\\\\.\\pipe\\mekro-in-" + tag, out_name = "//./PIPE/mekro-out-" + tag;
+    HANDLE in = CreateNamedPipeA(in_name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    HANDLE out = CreateNamedPipeA(out_name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    ASSERT_NE(in, INVALID_HANDLE_VALUE);
+    ASSERT_NE(out, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(fs.id_of(in_name).valid);
+    // The first client that connects gets the source, and the pipe ends.
+    std::thread feeder([in] {
+        const std::string source = "first\n#msg hello\nsecond\n";
+        DWORD put;
+        if (ConnectNamedPipe(in, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED)
+            WriteFile(in, source.data(), static_cast<DWORD>(source.size()), &put, nullptr);
+        CloseHandle(in);
+    });
+    StringConsole console;
+    const int status = mekro::Run(fs, console).main({"mekro", "-o", out_name, in_name});
+    // A feeder still waiting for its client is let go.
+    HANDLE late = CreateFileA(in_name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (late != INVALID_HANDLE_VALUE) CloseHandle(late);
+    feeder.join();
+    std::string got(256, '\0');
+    DWORD n = 0;
+    if (!ReadFile(out, got.data(), static_cast<DWORD>(got.size()), &n, nullptr)) n = 0;
+    got.resize(n);
+    CloseHandle(out);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(console.text, "Working...\nhello\ndone, no errors\n");
+    EXPECT_EQ(got, "first\nsecond\n");
 }
 
 }  // namespace

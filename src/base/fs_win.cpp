@@ -30,8 +30,20 @@ FileId id_of_handle(HANDLE h) {
     return {info.dwVolumeSerialNumber, index, true};
 }
 
-// A handle that reads nothing: folders too may be looked at.
+// A name of a named pipe (\\.\pipe\name, either slash, any case). To open
+// one is to connect to the pipe, taking one of its instances; it has no
+// identity to be looked at.
+bool names_pipe(const std::string& name) {
+    auto slash = [&](std::size_t k) { return name[k] == '\\' || name[k] == '/'; };
+    return name.size() > 9 && slash(0) && slash(1) && (name[2] == '.' || name[2] == '?') && slash(3) &&
+           CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name.c_str() + 4, 4, "pipe", 4) == CSTR_EQUAL &&
+           slash(8);
+}
+
+// A handle that reads nothing: folders too may be looked at. A pipe is not
+// opened.
 HANDLE open_for_identity(const std::string& name) {
+    if (names_pipe(name)) return INVALID_HANDLE_VALUE;
     return CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
@@ -240,6 +252,7 @@ std::unique_ptr<OutputFile> WindowsFileSystem::create(const std::string& name) {
 }
 
 std::unique_ptr<OutputFile> WindowsFileSystem::replace(const std::string& name) {
+    if (names_pipe(name)) return create(name);
     const DWORD attributes = GetFileAttributesA(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && !replaceable(name)) return create(name);
     const std::string folder = folder_of(name);
