@@ -4,8 +4,11 @@
     fuzz/extract_seeds.py OUT_FOLDER [tests/golden]
 
 Each seed is the fuzz target's input: an option byte (-r, -s, -l, -q and a
--d option as the case's command line has them), the -d text, then the main
-file. A second seed of each case also asks for guard blocks."""
+-d option as the case's command line has them), when the case has
+--line-format, --label-prefix or --warn a 0xC4 byte and a second option byte
+for them with the texts they need, the -d text, then the main file. A second
+seed of each case also asks for guard blocks. Other long options are left
+out."""
 import os
 import re
 import sys
@@ -41,11 +44,27 @@ def seed(path):
     secs = sections(open(path, encoding="latin-1").read())
     args = next((split_args(s["raw"]) for s in secs if s["kind"] == "args"), [])
     flags, define, inp, skip = 0, None, None, False
+    long_bits, prefix, line_format = 0, b"", b""
+    formats = {"mekro": 1, "ca65": 2, "cpp": 3, "comment": 4}
     for a in args:
         if skip:
             skip = False
             continue
-        if a.startswith("-"):
+        if a.startswith("--label-prefix="):
+            value = a.split("=", 1)[1]
+            long_bits |= 16 if value == "@L" else 24
+            if value != "@L":
+                prefix = text_field(value)
+        elif a.startswith("--line-format="):
+            value = a.split("=", 1)[1]
+            long_bits |= formats.get(value, 7)
+            if value not in formats:
+                line_format = text_field(value)
+        elif a == "--warn":
+            long_bits |= 32
+        elif a.startswith("--"):
+            continue
+        elif a.startswith("-"):
             for k, c in enumerate(a[1:]):
                 if c == "o":
                     skip = True
@@ -62,10 +81,16 @@ def seed(path):
     if inp not in files:
         return None
     head = bytes([flags | (16 if define is not None else 0)])
+    if long_bits:
+        head += bytes([0xC4, long_bits]) + prefix + line_format
     if define is not None:
-        d = define.encode("latin-1")[:31]
-        head += bytes([len(d)]) + d
+        head += text_field(define)
     return head, files[inp]
+
+
+def text_field(text):
+    t = text.encode("latin-1")[:31]
+    return bytes([len(t)]) + t
 
 
 def main():

@@ -5,8 +5,22 @@
 //               96 (two bits) how often a guard block is put into the main
 //               file (never, after every line, every 3rd, every 8th line),
 //               128 which guard shape comes first
+//   if byte 1 is 0xC4, it and byte 2 ask for long options:
+//               7 (three bits) --line-format: none, mekro, ca65, cpp,
+//               comment, ca65 again (its marks carry the most state), the
+//               option with no value, a value from the input;
+//               24 (two bits) --label-prefix: none, two 0xC4 bytes, @L, a
+//               text from the input; 32 --warn; 64 the long options after
+//               the file name, in place of first; 128 unused.
+//               Then, as these bits ask, the texts: one length byte n
+//               (0..31) and n bytes each, the prefix first
 //   if 16 set:  one length byte n (0..31), then n bytes of the -d text
 //   the rest    the main file main.asm
+//
+// Why 0xC4 opens the second option byte: that byte is taken out of every
+// byte the input supplies (see below), so in an input made before the long
+// options it meant nothing, and such an input keeps its meaning unless its
+// byte 1 happened to be one.
 //
 // The main file can #include a few small files of a memory file system, in
 // both forms (the <name> form looks under sys/1/ ... sys/6/), a folder, and
@@ -21,7 +35,24 @@
 //     error(s)" line whose N is the number of reports made, or with a fatal
 //     report as the last report and no summary;
 //   - the output holds no control byte but tab and line end, ends with a
-//     line end, and under -l begins with a ".line" directive;
+//     line end, and under -l or a line format begins with a mark of its
+//     format (ca65's with a ".dbg file");
+//   - a bad long option (a line format with no value or one of no format, a
+//     prefix that is no name) gets the usage text alone, status 255 and no
+//     output;
+//   - a run with line marks (-l or a line format), --warn or the 0xC4
+//     prefix says and writes
+//     what the same run says without them (the plain run) but for these:
+//     its output is the plain output with marks put in, each well-formed
+//     (the name of a file of the run and one of its lines; ca65's ".dbg
+//     file" with the file's size); when no line of the plain output looks
+//     like a mark, every mark stands before a text line (cpp's before every
+//     one, ca65's ".dbg file" before a ".dbg line" of a file declared
+//     before); its generated labels are those of the plain run with the
+//     prefix in place of "__" (no input byte is 0xC4, so no other text can
+//     hold the prefix); what it says is what the plain run says with
+//     warnings put in, each "file:line: warning: " and one of their texts,
+//     with a line of that file, and not counted;
 //   - the macro table holds at most 300 entries, and no body a byte that no
 //     definition can put there;
 //   - nothing from a block that is disabled comes out. The guard blocks are
@@ -39,8 +70,8 @@
 //   - the line reader splits the main file into the lines, line numbers and
 //     reports of a byte-at-a-time model of its rules;
 //   - every line of the input, in order, comes out of the label functions
-//     as out of a plain model of them, with the same reports, counter and
-//     stack;
+//     as out of a plain model of them (with the prefix of the run), with
+//     the same reports, counter and stack;
 //   - the same run with every line taken the general way (no quick lane)
 //     and whole blocks read says and writes exactly the same.
 #include <algorithm>
@@ -74,8 +105,9 @@ constexpr char MARK = '\xC4';
     std::abort();
 }
 
-// Every write kept apart: a report is one write that ends in a line end,
-// while #msg writes its text (which never holds a line end) and then "\n".
+// Every write kept apart: a report is one write that ends in a line end
+// (but for the one that the heap ran out, see whole_reports), while #msg
+// writes its text (which never holds a line end) and then "\n".
 class Chunks : public mekro::StringConsole {
 public:
     std::vector<std::string> parts;
@@ -311,6 +343,7 @@ void check_expansion(const mekro::MacroTable& t, const std::string& text) {
 // The label functions as a plain scan of the line, with their own counter
 // and stack, to hold the quick ways of the real ones against.
 struct LabelModel {
+    std::string prefix;
     long count = 0;
     long stack[mekro::LABEL_STACK] = {};
     int sp = 0;
@@ -319,7 +352,7 @@ struct LabelModel {
     // Runs the group at i; true with the position after it and its label.
     bool group(const std::string& l, std::size_t i0, std::size_t& end, std::string& label) {
         bool printed = false;
-        label = "__null";
+        label = prefix + "null";
         auto print = [&]() {
             if (printed) reports.push_back("more than one print command in specialfunction");
             printed = true;
@@ -347,21 +380,21 @@ struct LabelModel {
             if ((n = mekro::match(l, i, "next")) != mekro::NO_MATCH) {
                 ++count;
             } else if ((n = mekro::match(l, i, "pcur")) != mekro::NO_MATCH) {
-                label = "__" + std::to_string(count);
+                label = prefix + std::to_string(count);
                 print();
             } else if ((n = mekro::match(l, i, "ptop")) != mekro::NO_MATCH) {
                 if (sp == 0)
                     reports.push_back("specialstack underflow");
                 else
-                    label = "__" + std::to_string(stack[sp - 1]);
+                    label = prefix + std::to_string(stack[sp - 1]);
                 print();
             } else if ((n = mekro::match(l, i, "plast")) != mekro::NO_MATCH) {
                 int d = arg(n);
                 if (sp <= d) {
-                    label = "__null";
+                    label = prefix + "null";
                     reports.push_back("specialstack underflow");
                 } else {
-                    label = "__" + std::to_string(stack[sp - 1 - d]);
+                    label = prefix + std::to_string(stack[sp - 1 - d]);
                 }
                 print();
             } else if ((n = mekro::match(l, i, "push")) != mekro::NO_MATCH) {
@@ -377,7 +410,7 @@ struct LabelModel {
             } else if ((n = mekro::match(l, i, "swap")) != mekro::NO_MATCH) {
                 int d = arg(n);
                 if (sp <= d) {
-                    label = "__null";
+                    label = prefix + "null";
                     reports.push_back("specialstack underflow");
                 } else {
                     std::swap(stack[sp - d], stack[sp - 1 - d]);
@@ -422,12 +455,14 @@ struct LabelModel {
 
 // Every line of the input through the label functions and through the
 // model, one after the other, so that the counter and the stack carry over.
-void check_labels(const std::string& text) {
+void check_labels(const std::string& text, const std::string& prefix) {
     LabelModel model;
+    model.prefix = prefix;
     mekro::Positions positions;
     mekro::StringConsole console;
     mekro::Reporter rep(positions, console);
     mekro::Labels labels(rep);
+    labels.set_prefix(prefix);
     std::string said;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -553,118 +588,460 @@ void cross_check() {
     }
 }
 
-}  // namespace
+// The long options an input asks for (see the input layout at the top).
+enum Format { NO_FORMAT, MEKRO_FORMAT, CA65_FORMAT, CPP_FORMAT, COMMENT_FORMAT };
+const char* const FORMAT_NAMES[] = {"", "mekro", "ca65", "cpp", "comment"};
+const std::string MARK_PREFIX(2, MARK);
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool checked = (cross_check(), true);
-    (void)checked;
-    if (size == 0) return 0;
-    const char* d = reinterpret_cast<const char*>(data);
-    const unsigned flags = data[0];
-    std::size_t at = 1;
-    std::vector<std::string> args{"mekro"};
-    if (flags & 1) args.push_back("-r");
-    if (flags & 2) args.push_back("-s");
-    if (flags & 4) args.push_back("-l");
-    if (flags & 8) args.push_back("-q");
-    const bool quiet = flags & 8, dot_lines = flags & 4;
-    bool define = false;
-    if (flags & 16) {
-        std::size_t n = at < size ? (data[at++] & 31u) : 0;
-        n = std::min(n, size - at);
-        std::string def = "-d";
-        for (std::size_t k = 0; k < n; ++k)
-            if (d[at + k] != MARK && d[at + k] != '\0') def += d[at + k];
-        at += n;
-        args.push_back(def);
-        define = true;
+struct LongOptions {
+    Format format = NO_FORMAT;
+    std::string prefix = "__";  // the labels' prefix the run must use
+    bool mark_prefix = false;   // prefix is MARK_PREFIX
+    bool warn = false;
+    bool after = false;  // given after the file name
+    bool bad = false;    // the run must refuse the command line
+    std::vector<std::string> args;
+};
+
+// A text from the input: a length byte (0..31) and as many bytes, without
+// 0xC4 (which the input never supplies) and without NUL (which no command
+// line can hold).
+std::string take_text(const uint8_t* data, std::size_t size, std::size_t& at) {
+    std::size_t n = at < size ? (data[at++] & 31u) : 0;
+    n = std::min(n, size - at);
+    std::string t;
+    for (std::size_t k = 0; k < n; ++k)
+        if (data[at + k] != static_cast<uint8_t>(MARK) && data[at + k] != 0) t += static_cast<char>(data[at + k]);
+    at += n;
+    return t;
+}
+
+bool is_name(const std::string& t) {
+    return !t.empty() && std::none_of(t.begin(), t.end(), [](char c) { return mekro::is_sep(c); });
+}
+
+void take_prefix(unsigned bits, const uint8_t* data, std::size_t size, std::size_t& at, LongOptions& lo) {
+    switch (bits) {
+    case 0: return;
+    case 1:
+        lo.prefix = MARK_PREFIX;
+        lo.mark_prefix = true;
+        break;
+    case 2: lo.prefix = "@L"; break;
+    default:
+        lo.prefix = take_text(data, size, at);
+        if (!is_name(lo.prefix)) lo.bad = true;
+        break;
     }
-    args.push_back("main.asm");
+    lo.args.push_back("--label-prefix=" + lo.prefix);
+}
 
-    std::string text;
-    text.reserve(size - at);
-    for (std::size_t k = at; k < size; ++k)
-        if (d[k] != MARK) text += d[k];
+void take_format(unsigned bits, const uint8_t* data, std::size_t size, std::size_t& at, LongOptions& lo) {
+    static const Format formats[] = {NO_FORMAT, MEKRO_FORMAT, CA65_FORMAT, CPP_FORMAT, COMMENT_FORMAT, CA65_FORMAT};
+    if (bits == 0) return;
+    if (bits == 6) {
+        lo.args.push_back("--line-format");
+        lo.bad = true;
+        return;
+    }
+    std::string name = bits == 7 ? take_text(data, size, at) : FORMAT_NAMES[formats[bits]];
+    lo.args.push_back("--line-format=" + name);
+    const auto* f = std::find(std::begin(FORMAT_NAMES) + 1, std::end(FORMAT_NAMES), name);
+    if (f == std::end(FORMAT_NAMES))
+        lo.bad = true;
+    else
+        lo.format = static_cast<Format>(f - std::begin(FORMAT_NAMES));
+}
 
+// The second option byte, when byte 1 is 0xC4, and the texts it asks for.
+LongOptions take_long_options(const uint8_t* data, std::size_t size, std::size_t& at) {
+    LongOptions lo;
+    if (size < 2 || data[1] != static_cast<uint8_t>(MARK)) return lo;
+    const unsigned bits = size > 2 ? data[2] : 0;
+    at = std::min<std::size_t>(3, size);
+    take_prefix((bits >> 3) & 3, data, size, at, lo);
+    take_format(bits & 7, data, size, at, lo);
+    if (bits & 32) {
+        lo.warn = true;
+        lo.args.push_back("--warn");
+    }
+    lo.after = bits & 64;
+    return lo;
+}
+
+// What an input asks for.
+struct Setup {
+    unsigned flags = 0;
+    LongOptions lo;
+    bool define = false;
+    std::string def;  // the -d option
+    std::string text;       // the input's main file
+    std::string main_file;  // with its guard blocks
+    std::size_t max_read = 0;
+
+    bool quiet() const { return flags & 8; }
+    // The run writes line marks, and in which format.
+    Format marks() const { return lo.format != NO_FORMAT ? lo.format : (flags & 4) ? MEKRO_FORMAT : NO_FORMAT; }
+
+    // The command line; plain: without -l and the long options that only
+    // change how the output is marked or what is said besides, and with the
+    // default prefix in place of MARK_PREFIX.
+    std::vector<std::string> args(bool plain) const {
+        std::vector<std::string> a{"mekro"};
+        const std::vector<std::string> none;
+        const std::vector<std::string> plain_long =
+            lo.mark_prefix || lo.prefix == "__" ? none : std::vector<std::string>{"--label-prefix=" + lo.prefix};
+        const std::vector<std::string>& longs = plain ? plain_long : lo.args;
+        if (!lo.after) a.insert(a.end(), longs.begin(), longs.end());
+        if (flags & 1) a.push_back("-r");
+        if (flags & 2) a.push_back("-s");
+        if ((flags & 4) && !plain) a.push_back("-l");
+        if (flags & 8) a.push_back("-q");
+        if (define) a.push_back(def);
+        a.push_back("main.asm");
+        if (lo.after) a.insert(a.end(), longs.begin(), longs.end());
+        return a;
+    }
+    // A plain run says and writes what this one does, but for marks,
+    // warnings and the prefix.
+    bool has_plain() const { return !lo.bad && (marks() != NO_FORMAT || lo.mark_prefix || lo.warn); }
+};
+
+// The main file with a guard block after every line, every 3rd or every
+// 8th line, as the flags ask.
+std::string with_guards(const std::string& text, unsigned flags) {
     static const int periods[] = {0, 1, 3, 8};
     const int period = periods[(flags >> 5) & 3];
+    if (period == 0) return text;
     std::string main_file;
-    if (period == 0) {
-        main_file = text;
-    } else {
-        std::size_t pos = 0;
-        int lineno = 0;
-        while (pos < text.size()) {
-            std::size_t nl = text.find('\n', pos);
-            std::size_t end = nl == std::string::npos ? text.size() : nl + 1;
-            std::string_view line(text.data() + pos, end - pos);
-            main_file += line;
-            if (lineno % period == period - 1) main_file += guard((lineno / period + (flags >> 7)) % 6, marked(line));
-            ++lineno;
-            pos = end;
-        }
+    std::size_t pos = 0;
+    int lineno = 0;
+    while (pos < text.size()) {
+        std::size_t nl = text.find('\n', pos);
+        std::size_t end = nl == std::string::npos ? text.size() : nl + 1;
+        std::string_view line(text.data() + pos, end - pos);
+        main_file += line;
+        if (lineno % period == period - 1) main_file += guard((lineno / period + (flags >> 7)) % 6, marked(line));
+        ++lineno;
+        pos = end;
     }
+    return main_file;
+}
 
+Setup setup_of(const uint8_t* data, std::size_t size) {
+    Setup s;
+    s.flags = data[0];
+    std::size_t at = 1;
+    s.lo = take_long_options(data, size, at);
+    if (s.flags & 16) {
+        s.define = true;
+        s.def = "-d" + take_text(data, size, at);
+    }
+    s.text.reserve(size - at);
+    for (std::size_t k = at; k < size; ++k)
+        if (data[k] != static_cast<uint8_t>(MARK)) s.text += static_cast<char>(data[k]);
+    s.main_file = with_guards(s.text, s.flags);
     // Reads are cut short at a size the input picks, so that lines fall
     // across the edges of the reader's blocks.
     static const std::size_t read_sizes[] = {0, 1, 2, 7, 63, 64, 65, 500};
-    mekro::MemoryFileSystem files;
+    s.max_read = read_sizes[size % 8];
+    return s;
+}
+
+// What a run said and wrote.
+struct Outcome {
+    int status = 0;
+    std::vector<std::string> parts;  // every write to the console
+    std::string said;                // all of them
+    std::string out;
+    bool written = false;
+};
+
+void fill(mekro::MemoryFileSystem& files, const Setup& s) {
     for (const auto& f : FIXTURES) files.files[f[0]] = f[1];
-    files.files["main.asm"] = main_file;
-    files.max_read = read_sizes[size % 8];
+    files.files["main.asm"] = s.main_file;
+}
+
+Outcome outcome(int status, const Chunks& console, mekro::MemoryFileSystem& files) {
+    Outcome o;
+    o.status = status;
+    o.parts = console.parts;
+    o.said = console.text;
+    auto it = files.files.find("mekro.out");
+    o.written = it != files.files.end();
+    if (o.written) o.out = it->second;
+    return o;
+}
+
+const std::vector<std::string> SYS(std::begin(SYSTEM_INCLUDES), std::end(SYSTEM_INCLUDES));
+
+// The run itself, with the checks on the state it ends in.
+Outcome first_run(const Setup& s) {
+    mekro::MemoryFileSystem files;
+    fill(files, s);
+    files.max_read = s.max_read;
     Chunks console;
-    std::vector<std::string> sys(std::begin(SYSTEM_INCLUDES), std::end(SYSTEM_INCLUDES));
-    int status;
-    bool defs_ok = true;
-    std::string bad_def;
-    {
-        mekro::Run run(files, console, sys);
-        status = run.main(args);
-        const mekro::MacroTable& t = run.table();
-        if (t.defcount() > mekro::MAX_DEFS) fail("more than 300 macros");
-        check_expansion(t, text);
-        check_labels(text);
-        check_reader(main_file, files.max_read);
-        for (std::size_t k = 0; k < t.defcount(); ++k) {
-            const mekro::Macro& m = t[k];
-            if (m.parcount < 0 || m.parcount > mekro::MAX_PARAMS) fail("parameter count out of range");
-            if (m.name.find(MARK) != std::string::npos) {
-                defs_ok = false;
-                bad_def = m.name;
-            }
-            for (char c : m.body) {
-                unsigned char u = static_cast<unsigned char>(c);
-                bool ok = u >= 32 || u == 1 || (u >= 2 && u < 2u + static_cast<unsigned>(m.parcount));
-                if (!ok || c == MARK) {
-                    defs_ok = false;
-                    bad_def = m.name + " = " + m.body;
-                }
-            }
+    mekro::Run run(files, console, SYS);
+    const int status = run.main(s.args(false));
+    const mekro::MacroTable& t = run.table();
+    if (t.defcount() > mekro::MAX_DEFS) fail("more than 300 macros");
+    check_expansion(t, s.text);
+    check_labels(s.text, s.lo.prefix);
+    check_reader(s.main_file, files.max_read);
+    for (std::size_t k = 0; k < t.defcount(); ++k) {
+        const mekro::Macro& m = t[k];
+        if (m.parcount < 0 || m.parcount > mekro::MAX_PARAMS) fail("parameter count out of range");
+        if (m.name.find(MARK) != std::string::npos) fail("a macro holds a byte it cannot hold", m.name);
+        for (char c : m.body) {
+            unsigned char u = static_cast<unsigned char>(c);
+            bool ok = u >= 32 || u == 1 || (u >= 2 && u < 2u + static_cast<unsigned>(m.parcount));
+            if (!ok || c == MARK) fail("a macro holds a byte it cannot hold", m.name + " = " + m.body);
         }
     }
-    if (!defs_ok) fail("a macro holds a byte it cannot hold", bad_def);
+    return outcome(status, console, files);
+}
 
-    // The same run again, every line the general way and whole blocks read:
-    // it must say and write exactly the same.
-    {
-        mekro::MemoryFileSystem files2;
-        for (const auto& f : FIXTURES) files2.files[f[0]] = f[1];
-        files2.files["main.asm"] = main_file;
-        mekro::StringConsole console2;
-        mekro::Run run(files2, console2, sys);
-        run.set_quick_lines(false);
-        int status2 = run.main(args);
-        if (status2 != status) fail("the general way ends with another status");
-        if (console2.text != console.text) fail("the general way says something else", console2.text);
-        if (files2.files["mekro.out"] != files.files["mekro.out"])
-            fail("the general way writes another output", files2.files["mekro.out"]);
+// Another run of the input, with whole blocks read and with or without the
+// quick lane.
+Outcome another_run(const Setup& s, const std::vector<std::string>& args, bool quick) {
+    mekro::MemoryFileSystem files;
+    fill(files, s);
+    Chunks console;
+    mekro::Run run(files, console, SYS);
+    run.set_quick_lines(quick);
+    return outcome(run.main(args), console, files);
+}
+
+// The lines of a text that ends in a line end (or is empty).
+std::vector<std::string_view> lines_of(const std::string& text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t nl = std::min(text.find('\n', pos), text.size());
+        lines.emplace_back(text.data() + pos, nl - pos);
+        pos = nl + 1;
     }
+    return lines;
+}
 
-    // What the run said, apart from #msg texts.
+// The text of a file of the run; false for a name that is none.
+bool file_text(const Setup& s, std::string_view name, std::string_view& text) {
+    if (name == "main.asm") {
+        text = s.main_file;
+        return true;
+    }
+    for (const auto& f : FIXTURES) {
+        if (name != f[0] || name.back() == '/') continue;
+        text = f[1];
+        return true;
+    }
+    return false;
+}
+
+// The highest line number in a file of the run, 0 for a name that is none.
+// A line too long is cut, and the rest counts as a line of its own.
+long long lines_in(const Setup& s, std::string_view name) {
+    std::string_view text;
+    if (!file_text(s, name, text)) return 0;
+    return static_cast<long long>(std::count(text.begin(), text.end(), '\n') + 1 + text.size() / mekro::MAX_LINE);
+}
+
+// Reads digits at i into n; false when there are none or too many.
+bool number_at(std::string_view t, std::size_t& i, long long& n) {
+    const std::size_t from = i;
+    n = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - from < 18) n = n * 10 + (t[i++] - '0');
+    return i > from && (i == t.size() || t[i] < '0' || t[i] > '9');
+}
+
+bool take(std::string_view t, std::size_t& i, std::string_view word) {
+    if (t.substr(i, word.size()) != word) return false;
+    i += word.size();
+    return true;
+}
+
+// head N " "NAME"" up to the end, NAME a file of the run with line N.
+bool number_name(const Setup& s, std::string_view t, std::string_view head) {
+    std::size_t i = 0;
+    long long n;
+    if (!take(t, i, head) || !number_at(t, i, n) || !take(t, i, " \"") || t.size() < i + 1 || t.back() != '"')
+        return false;
+    return n >= 1 && n <= lines_in(s, t.substr(i, t.size() - 1 - i));
+}
+
+// "\t.line N,INNER,...,main.asm", every name a file of the run, N a line of
+// the innermost.
+bool dot_line(const Setup& s, std::string_view t) {
+    std::size_t i = 0;
+    long long n;
+    if (!take(t, i, "\t.line ") || !number_at(t, i, n) || !t.ends_with(",main.asm")) return false;
+    bool first = true;
+    while (i < t.size()) {
+        if (t[i] != ',') return false;
+        const std::size_t e = std::min(t.find(',', i + 1), t.size());
+        const long long lines = lines_in(s, t.substr(i + 1, e - i - 1));
+        if (lines == 0 || (first && (n < 1 || n > lines))) return false;
+        first = false;
+        i = e;
+    }
+    return true;
+}
+
+// ".dbg file, "NAME", SIZE, 0" with the file's size, or ".dbg line, "NAME", N".
+enum class Mark { none, text, file };
+Mark ca65_mark(const Setup& s, std::string_view t, std::string_view& name) {
+    std::size_t i = 0;
+    const bool file = take(t, i, ".dbg file, \"");
+    if (!file && !take(t, i, ".dbg line, \"")) return Mark::none;
+    const std::size_t q = t.find('"', i);
+    if (q == std::string_view::npos) return Mark::none;
+    name = t.substr(i, q - i);
+    const long long lines = lines_in(s, name);
+    i = q;
+    long long n, time;
+    if (lines == 0 || !take(t, i, "\", ") || !number_at(t, i, n)) return Mark::none;
+    if (!file) return i == t.size() && n >= 1 && n <= lines ? Mark::text : Mark::none;
+    std::string_view text;
+    file_text(s, name, text);
+    const bool ok = n == static_cast<long long>(text.size()) && take(t, i, ", ") && number_at(t, i, time) &&
+                    time == 0 && i == t.size();
+    return ok ? Mark::file : Mark::none;
+}
+
+// What line t of an output in format f is: a mark, or text.
+Mark mark_of(const Setup& s, Format f, std::string_view t, std::string_view& name) {
+    switch (f) {
+    case MEKRO_FORMAT: return dot_line(s, t) ? Mark::text : Mark::none;
+    case CA65_FORMAT: return ca65_mark(s, t, name);
+    case CPP_FORMAT: return number_name(s, t, "# ") ? Mark::text : Mark::none;
+    case COMMENT_FORMAT: return number_name(s, t, "; line ") ? Mark::text : Mark::none;
+    default: return Mark::none;
+    }
+}
+
+// b is a with some lines taken out, each of which is one that drop() takes:
+// the lines of b matched as early as they can be (which finds a match
+// whenever there is one).
+template <class Line, class Drop>
+bool is_a_without(const std::vector<Line>& a, const std::vector<Line>& b, Drop drop) {
+    std::size_t j = 0;
+    for (const Line& x : a) {
+        if (j < b.size() && x == b[j])
+            ++j;
+        else if (!drop(x))
+            return false;
+    }
+    return j == b.size();
+}
+
+// When no line of the plain output looks like a mark, the marks of the
+// marked output are the lines that look like one: then each stands before
+// a text line (ca65's ".dbg file" before a ".dbg line" of the same file,
+// which names only files declared before it), cpp's before every one.
+void check_mark_order(const Setup& s, Format f, const std::vector<std::string_view>& m) {
+    std::vector<std::string> declared;
+    std::string_view name, next_name, before;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const Mark k = mark_of(s, f, m[i], name);
+        const Mark next = i + 1 < m.size() ? mark_of(s, f, m[i + 1], next_name) : Mark::none;
+        if (k == Mark::none) {
+            if (f == CPP_FORMAT && (i == 0 || mark_of(s, f, m[i - 1], before) == Mark::none))
+                fail("a line without its cpp mark", std::string(m[i]));
+            continue;
+        }
+        if (i + 1 == m.size()) fail("a mark at the end of the output", std::string(m[i]));
+        if (k == Mark::file) {
+            declared.emplace_back(name);
+            if (next != Mark::text || next_name != name) fail("a .dbg file not followed by its .dbg line", std::string(m[i]));
+        } else {
+            if (next != Mark::none) fail("a mark followed by another mark", std::string(m[i]));
+            if (f == CA65_FORMAT && std::find(declared.begin(), declared.end(), name) == declared.end())
+                fail("a .dbg line of a file not declared", std::string(m[i]));
+        }
+        if (i == 0 && f == CA65_FORMAT && k != Mark::file) fail("ca65 marks begin with no .dbg file");
+    }
+}
+
+// The marked output is the plain one with well-formed marks put in, in the
+// first line and before text lines.
+void check_marks(const Setup& s, const std::string& marked, const std::string& plain) {
+    const Format f = s.marks();
+    if (f == NO_FORMAT) {
+        if (marked != plain) fail("the output differs from the plain run's", marked + "--- plain\n" + plain);
+        return;
+    }
+    const std::vector<std::string_view> m = lines_of(marked), p = lines_of(plain);
+    std::string_view name;
+    auto is_mark = [&](std::string_view t) { return mark_of(s, f, t, name) != Mark::none; };
+    if (!m.empty() && !is_mark(m.front())) fail("the output does not begin with a mark", marked);
+    if (!is_a_without(m, p, is_mark))
+        fail("the output without its marks differs from the plain run's", marked + "--- plain\n" + plain);
+    if (std::none_of(p.begin(), p.end(), is_mark)) check_mark_order(s, f, m);
+}
+
+// "NAME:N: warning: TEXT\n", NAME a file of the run with line N.
+bool is_warning(const Setup& s, const std::string& p) {
+    static const char* const texts[] = {"remark ends in a backslash: the next line joins it\n",
+                                        "';' in a character literal starts a remark\n",
+                                        "'\"' in a character literal starts a string\n"};
+    const std::size_t w = p.find(": warning: ");
+    if (w == std::string::npos) return false;
+    const std::string_view tail = std::string_view(p).substr(w + 11);
+    if (std::none_of(std::begin(texts), std::end(texts), [&](const char* t) { return tail == t; })) return false;
+    const std::size_t colon = p.rfind(':', w - 1);
+    if (colon == std::string::npos) return false;
+    std::size_t i = colon + 1;
+    long long n;
+    return number_at(p, i, n) && i == w && n >= 1 && n <= lines_in(s, std::string_view(p).substr(0, colon));
+}
+
+// The plain run: the same status, the same output but for marks and the
+// prefix, the same reports but for warnings. Returns what the run said
+// without its warnings (as the plain run said it).
+std::vector<std::string> check_plain(const Setup& s, const Outcome& first) {
+    const Outcome plain = another_run(s, s.args(true), true);
+    const std::string all = first.said + "--- plain\n" + plain.said;
+    if (plain.status != first.status) fail("the plain run ends with another status", all);
+    if (plain.written != first.written) fail("the plain run writes an output where this one does not, or the other way", all);
+    std::string out = first.out;
+    if (s.lo.mark_prefix)
+        for (std::size_t k = out.find(MARK_PREFIX); k != std::string::npos; k = out.find(MARK_PREFIX, k + 2))
+            out.replace(k, 2, "__");
+    check_marks(s, out, plain.out);
+    if (!s.lo.warn) {
+        if (first.said != plain.said) fail("the plain run says something else", all);
+        return first.parts;
+    }
+    if (!is_a_without(first.parts, plain.parts, [&](const std::string& p) { return is_warning(s, p); }))
+        fail("without its warnings the run says something else than the plain run", all);
+    return plain.parts;
+}
+
+// What a run with a command line it does not take must do.
+void check_refused(const Outcome& o) {
+    if (o.status != 255 || o.said != mekro::usage_text() || o.written)
+        fail("a bad long option without the usage text alone", o.said);
+}
+
+// The report that the heap ran out is written in pieces, since it is made
+// without allocating: they are put together again, from the piece after
+// the last line end before them.
+std::vector<std::string> whole_reports(std::vector<std::string> parts) {
+    const std::size_t n = parts.size();
+    if (n < 2 || parts[n - 2] != "out of memory" || parts[n - 1] != "\n") return parts;
+    std::size_t from = n - 2;
+    while (from > 0 && !(!parts[from - 1].empty() && parts[from - 1].back() == '\n')) --from;
+    for (std::size_t k = from + 1; k < n; ++k) parts[from] += parts[k];
+    parts.resize(from + 1);
+    return parts;
+}
+
+// What the run said, apart from #msg texts, and its status.
+void check_said(const Setup& s, const std::vector<std::string>& written, int status) {
+    const std::vector<std::string> parts = whole_reports(written);
     std::vector<const std::string*> said;
     std::string all;
     long reports = 0;
-    for (const std::string& p : console.parts) {
+    for (const std::string& p : parts) {
         all += p;
         if (p.empty() || p == "\n" || p.back() != '\n') continue;  // #msg
         said.push_back(&p);
@@ -684,13 +1061,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::size_t first = 0;
     bool usage = !said.empty() && starts_with(*said.front(), "mekro [-oq] file\n");
     if (usage) {
-        if (!define || said.size() != 1 || status != 255) fail("usage text out of place", all);
-        return 0;
+        if (!s.define || said.size() != 1 || status != 255) fail("usage text out of place", all);
+        return;
     }
-    if (!quiet) {
+    if (!s.quiet()) {
         if (said.empty() || *said[0] != "Working...\n") {
             // A -d option can end the run before the input is open.
-            if (!(define && !said.empty() && fatal_report(*said[0]) && status == 255))
+            if (!(s.define && !said.empty() && fatal_report(*said[0]) && status == 255))
                 fail("no \"Working...\" line", all);
         } else {
             first = 1;
@@ -702,7 +1079,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string* last = said.empty() ? nullptr : said.back();
     if (status == 0) {
         if (reports != 0) fail("status 0 after reports", all);
-        if (quiet ? said.size() != 0 : (said.size() != 2 || *last != "done, no errors\n"))
+        if (s.quiet() ? said.size() != 0 : (said.size() != 2 || *last != "done, no errors\n"))
             fail("status 0 without its closing line", all);
     } else {
         long n = -1;
@@ -714,16 +1091,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (!is_report(*said[k]) && *said[k] != "Working...\n") fail("text before the summary", all);
         } else {
             // A fatal end: the last thing said is a fatal report.
-            std::size_t k = said.size();
-            bool ok = false;
-            ok = k > 0 && fatal_report(*said[k - 1]);
-            if (!ok) fail("status 255 without summary or fatal report", all);
+            if (said.empty() || !fatal_report(*said.back())) fail("status 255 without summary or fatal report", all);
         }
         for (const std::string* p : said)
             if (*p == "done, no errors\n") fail("\"done, no errors\" with status 255", all);
     }
+}
 
-    const std::string& out = files.files["mekro.out"];
+// The output: no control byte but tab and line end, no marked byte, a line
+// end at its end, a mark of its format first.
+void check_output(const Setup& s, const std::string& written) {
+    std::string out = written;
+    if (s.lo.mark_prefix) {
+        // The generated labels are the only MARK_PREFIX there can be.
+        for (std::size_t k = out.find(MARK_PREFIX); k != std::string::npos; k = out.find(MARK_PREFIX, k + 2))
+            out.replace(k, 2, "__");
+    }
     for (char c : out) {
         unsigned char u = static_cast<unsigned char>(c);
         if ((u < 32 && c != '\t' && c != '\n') || c == MARK) {
@@ -733,7 +1116,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     if (!out.empty() && out.back() != '\n') fail("output does not end with a line end", out);
-    if (dot_lines && !out.empty() && !starts_with(out, "\t.line "))
-        fail("output under -l does not begin with .line", out);
+    static const char* const first_mark[] = {"", "\t.line ", ".dbg file, \"", "# ", "; line "};
+    if (s.marks() != NO_FORMAT && !out.empty() && !starts_with(out, first_mark[s.marks()]))
+        fail("output with line marks does not begin with one", out);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool checked = (cross_check(), true);
+    (void)checked;
+    if (size == 0) return 0;
+    const Setup s = setup_of(data, size);
+    const Outcome first = first_run(s);
+
+    // The same run again, every line the general way and whole blocks read:
+    // it must say and write exactly the same.
+    const Outcome general = another_run(s, s.args(false), false);
+    if (general.status != first.status) fail("the general way ends with another status");
+    if (general.said != first.said) fail("the general way says something else", general.said);
+    if (general.out != first.out) fail("the general way writes another output", general.out);
+
+    if (s.lo.bad) {
+        check_refused(first);
+        return 0;
+    }
+    // A run without marks, warnings and MARK_PREFIX, to hold this one against.
+    check_said(s, s.has_plain() ? check_plain(s, first) : first.parts, first.status);
+    check_output(s, first.out);
     return 0;
 }
