@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace mekro;
 
@@ -14,6 +15,24 @@ TEST(Scan, NameCharactersAndSeparators) {
     int names = 0;
     for (int c = 0; c < 256; ++c) names += !is_sep(static_cast<char>(c));
     EXPECT_EQ(names, 26 + 26 + 10 + 3 + 7);
+}
+
+TEST(Scan, SameBytesSeesADifferenceAnywhere) {
+    // Names are compared in loads that overlap: a byte that differs at any
+    // place of any length must show, and bytes past n must not count. Each
+    // text lies at the end of its storage, so a read past n shows under the
+    // address sanitizer.
+    for (std::size_t n = 0; n <= 24; ++n) {
+        std::vector<char> a(n), b(n);
+        for (std::size_t i = 0; i < n; ++i) a[i] = b[i] = static_cast<char>('a' + i);
+        EXPECT_TRUE(same_bytes(a.data(), b.data(), n)) << n;
+        for (std::size_t k = 0; k < n; ++k) {
+            b[k] = 'X';
+            EXPECT_FALSE(same_bytes(a.data(), b.data(), n)) << n << " at " << k;
+            EXPECT_TRUE(same_bytes(a.data(), b.data(), k)) << n << " up to " << k;
+            b[k] = a[k];
+        }
+    }
 }
 
 TEST(Scan, Nextchar) {

@@ -47,7 +47,7 @@ public:
             if (e.index < 0) return NO_MATCH;
             if (e.hash == h) {
                 const std::string& n = entries_[static_cast<std::size_t>(e.index)].name;
-                if (n.size() == name.size() && std::memcmp(n.data(), name.data(), name.size()) == 0)
+                if (n.size() == name.size() && same_bytes(n.data(), name.data(), name.size()))
                     return static_cast<std::size_t>(e.index);
             }
         }

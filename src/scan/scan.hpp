@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,27 @@ inline std::size_t match(std::string_view s, std::size_t pos, std::string_view p
     if (s.compare(pos, pattern.size(), pattern) != 0) return NO_MATCH;
     std::size_t end = pos + pattern.size();
     return is_sep(at(s, end)) ? end : NO_MATCH;
+}
+
+// Whether a[0, n) and b[0, n) hold the same bytes. Most names are 4 to 16
+// bytes long: two loads of each that may overlap, and nothing past n read.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+    auto load = [](const char* p, auto w) {
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n >= 8 && n <= 16)
+        return load(a, std::uint64_t{}) == load(b, std::uint64_t{}) &&
+               load(a + n - 8, std::uint64_t{}) == load(b + n - 8, std::uint64_t{});
+    if (n >= 4 && n < 8)
+        return load(a, std::uint32_t{}) == load(b, std::uint32_t{}) &&
+               load(a + n - 4, std::uint32_t{}) == load(b + n - 4, std::uint32_t{});
+    if (n < 4) {
+        for (std::size_t k = 0; k < n; ++k)
+            if (a[k] != b[k]) return false;
+        return true;
+    }
+    return std::memcmp(a, b, n) == 0;
 }
 
 // End of the run of name characters that starts at pos.
