@@ -215,5 +215,9 @@ TEST(FastScan, ReplaceBytesTouchesOnlyThatByte) {
         std::string room = s + std::string(16, 'x');
         replace_bytes(room.data(), n, '\1', '\n');
         EXPECT_EQ(room.substr(0, n), want) << n;
+        std::string copy(n + 16, 'y');
+        const std::string from = s + std::string(16, '\1');
+        copy_replacing(copy.data(), from.data(), n, '\1', '\n');
+        EXPECT_EQ(copy.substr(0, n), want) << n;
     }
 }

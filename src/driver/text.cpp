@@ -122,12 +122,13 @@ inline void Run::put_padded(const char* from, std::size_t n, bool breaks) {
     // of 64.
     static_assert(OUT_SLACK >= 64 && READ_PAD >= 64 && TextBuffer::SLACK >= 64);
     char* o = out_.reserve(n + 1);
-    if (n < 64) {
+    if (breaks) {
+        copy_replacing(o, from, n, LINE_BREAK, '\n');
+    } else if (n < 64) {
         for (std::size_t k = 0; k < 64; k += 16) copy16(o + k, from + k);
     } else {
         for (std::size_t k = 0; k < n; k += 16) copy16(o + k, from + k);
     }
-    if (breaks) replace_bytes(o, n, LINE_BREAK, '\n');
     o[n] = '\n';
     out_.done(o + n + 1);
 }

@@ -230,6 +230,21 @@ inline void replace_bytes(char* p, std::size_t n, char from, char to) {
 #endif
 }
 
+// Copies p[0, n) to o, each byte equal to from written as to, sixteen bytes
+// at a time: the sixteen bytes past n may be read at p and written at o.
+inline void copy_replacing(char* o, const char* p, std::size_t n, char from, char to) {
+#if defined(MEKRO_SSE2)
+    const __m128i t = _mm_set1_epi8(to);
+    for (std::size_t i = 0; i < n; i += 16) {
+        const __m128i x = detail::load16(p + i);
+        const __m128i m = detail::eq(x, from);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_or_si128(_mm_andnot_si128(m, x), _mm_and_si128(m, t)));
+    }
+#else
+    for (std::size_t i = 0; i < n; ++i) o[i] = p[i] == from ? to : p[i];
+#endif
+}
+
 // First byte at or after p that a text line must look at (bytes::TEXT_STOP,
 // and the remark byte when remarks are cut). No length: see
 // detail::first_hit.
