@@ -92,8 +92,11 @@ void Expander::plain_run(Scan& sc) {
         const std::size_t len = std::min<std::size_t>(s.size() - base, 64);
         const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
         const char* p = window(sc, base);
-        // Most lines are short: their bits come from the first 32 bytes.
-        const Bits64 bits = len <= 32 ? classify<2>(p, valid, sc.words) : classify<4>(p, valid, sc.words);
+        // Most lines are short: their bits come from the first 16 or 32
+        // bytes.
+        const Bits64 bits = len <= 16   ? classify<1>(p, valid, sc.words)
+                            : len <= 32 ? classify<2>(p, valid, sc.words)
+                                        : classify<4>(p, valid, sc.words);
         while (sc.i < base + len && !sc.done) {
             const std::uint64_t from = ~std::uint64_t{0} << (sc.i - base);
             const std::uint64_t stops = bits.stop & from;
