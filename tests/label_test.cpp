@@ -27,3 +27,28 @@ TEST(Labels, CountOnPast32Bits) {
     EXPECT_EQ(line, "__4294967296");
     EXPECT_EQ(console.text, "");
 }
+
+// A label is written with every count of digits and with prefixes of every
+// length the writer tells apart (up to sixteen bytes, and longer).
+TEST(Labels, PrintedWithEveryDigitCountAndPrefix) {
+    Positions pos;
+    StringConsole console;
+    Reporter rep(pos, console);
+    Labels labels(rep);
+    const long long counts[] = {0,        9,         10,         99,         100,        999,
+                                1000,     9999,      10000,      99999,      100000,     1234567,
+                                9999999,  10000000,  99999999,   100000000,  4294967295, 4294967296,
+                                9223372036854775807LL};
+    const std::string prefixes[] = {"__", "L", "sixteen_bytes_16", "seventeen_bytes17", "a_prefix_of_thirty_two_bytes_32_"};
+    for (const std::string& prefix : prefixes) {
+        labels.set_prefix(prefix);
+        for (const long long v : counts) {
+            labels.spec_label_count = v;
+            std::string line = "x %%pcur%% %%pcur%%";
+            labels.process_line_spec(line);
+            const std::string label = prefix + std::to_string(v);
+            EXPECT_EQ(line, "x " + label + " " + label) << prefix << " " << v;
+        }
+    }
+    EXPECT_EQ(console.text, "");
+}

@@ -84,8 +84,12 @@ void Labels::put_label() {
     case LabelKind::null: out_.append(null_label_); return;
     case LabelKind::value: {
         const std::size_t k = prefix_.size();
+        static_assert(DECIMAL_ROOM >= sizeof prefix16_);
         char* o = out_.room(k + DECIMAL_ROOM);
-        TextBuffer::copy(o, prefix_.data(), k);
+        if (k <= sizeof prefix16_)
+            std::memcpy(o, prefix16_, sizeof prefix16_);
+        else
+            std::memcpy(o, prefix_.data(), k);
         out_.done(put_decimal(o + k, label_.value));
         return;
     }
@@ -102,12 +106,19 @@ struct Command {
     bool argument;  // takes the optional " d", d from 1 to 9
     bool prints;
 };
-// Tried in this order.
+// No word begins another, so at most one of them stands at a place: they
+// are tried the most used first.
 constexpr Command commands[] = {
-    {"next", Op::next, false, false}, {"pcur", Op::pcur, false, true},  {"ptop", Op::ptop, false, true},
-    {"plast", Op::plast, true, true}, {"push", Op::push, false, false}, {"pop", Op::pop, false, false},
+    {"next", Op::next, false, false}, {"ptop", Op::ptop, false, true},  {"push", Op::push, false, false},
+    {"pop", Op::pop, false, false},   {"plast", Op::plast, true, true}, {"pcur", Op::pcur, false, true},
     {"swap", Op::swap, true, false},
 };
+static_assert([] {
+    for (const Command& a : commands)
+        for (const Command& b : commands)
+            if (&a != &b && b.word.starts_with(a.word)) return false;
+    return true;
+}());
 
 // A text of up to eight bytes packed into one number, bytes in order.
 constexpr std::uint64_t packed(std::string_view w) {
@@ -127,16 +138,31 @@ constexpr auto keys = [] {
     return k;
 }();
 
+// packed(l.substr(i)) in at most two loads: from four bytes on, the last
+// four overlap the first.
+std::uint64_t packed_at(std::string_view l, std::size_t i) {
+    const std::size_t r = l.size() - i;
+    if constexpr (std::endian::native == std::endian::little) {
+        const char* p = l.data() + i;
+        std::uint64_t v;
+        std::uint32_t a, b;
+        if (r >= 8) {
+            std::memcpy(&v, p, 8);
+            return v;
+        }
+        if (r >= 4) {
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + r - 4, 4);
+            return a | std::uint64_t{b} << (8 * (r - 4));
+        }
+    }
+    return packed(l.substr(i));
+}
+
 // The command whose word stands at i, or null; n is then just after it.
 // A command word is a whole word: a separator follows it.
 const Command* command_at(std::string_view l, std::size_t i, std::size_t& n) {
-    std::uint64_t v;
-    if (l.size() - i >= 8) {
-        std::memcpy(&v, l.data() + i, 8);
-        if constexpr (std::endian::native == std::endian::big) v = packed(l.substr(i, 8));
-    } else {
-        v = packed(l.substr(i));
-    }
+    const std::uint64_t v = packed_at(l, i);
     for (std::size_t k = 0; k < keys.size(); ++k) {
         if ((v & keys[k].mask) != keys[k].word) continue;
         n = i + commands[k].word.size();

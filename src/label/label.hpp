@@ -4,6 +4,7 @@
 // otherwise, and the number), if any.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ public:
     void set_prefix(const std::string& prefix) {
         prefix_ = prefix;
         null_label_ = prefix + "null";
+        std::memset(prefix16_, 0, sizeof prefix16_);
+        if (prefix.size() <= sizeof prefix16_) std::memcpy(prefix16_, prefix.data(), prefix.size());
     }
 
     // As wide on every system (long has 32 bits on Windows).
@@ -69,6 +72,9 @@ private:
     Label label_{LabelKind::none, 0};
     std::string prefix_ = "__";
     std::string null_label_ = "__null";  // the label of a failed print
+    // The prefix in sixteen bytes, when it fits: a label takes it in one
+    // fixed copy.
+    char prefix16_[16] = {'_', '_'};
 };
 
 }  // namespace mekro
