@@ -292,23 +292,6 @@ void tell_stdout_failed() {
     write_all(2, text, sizeof text - 1);
 }
 
-StdoutConsole::~StdoutConsole() { flush(); }
-
-void StdoutConsole::write(std::string_view text) {
-    if (text.size() > SIZE - len_) flush();
-    if (text.size() >= SIZE) {
-        send(text.data(), text.size());
-        return;
-    }
-    std::memcpy(buf_ + len_, text.data(), text.size());
-    len_ += text.size();
-}
-
-void StdoutConsole::flush() {
-    send(buf_, len_);
-    len_ = 0;
-}
-
 void StdoutConsole::send(const char* p, std::size_t n) {
     if (!failed_ && !write_all(1, p, n)) failed_ = true;
 }

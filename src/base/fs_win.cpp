@@ -316,23 +316,6 @@ std::unique_ptr<InputFile> WindowsFileSystem::open_stdin() {
     return std::make_unique<WinInput>(own, id_of_handle(own));
 }
 
-StdoutConsole::~StdoutConsole() { flush(); }
-
-void StdoutConsole::write(std::string_view text) {
-    if (text.size() > SIZE - len_) flush();
-    if (text.size() >= SIZE) {
-        send(text.data(), text.size());
-        return;
-    }
-    std::memcpy(buf_ + len_, text.data(), text.size());
-    len_ += text.size();
-}
-
-void StdoutConsole::flush() {
-    send(buf_, len_);
-    len_ = 0;
-}
-
 void StdoutConsole::send(const char* p, std::size_t n) {
     if (failed_ || n == 0) return;
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
