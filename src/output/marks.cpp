@@ -66,9 +66,9 @@ void Ca65Lines::declare(OutputBlock& out, const Open& f) {
     mark_ = ".dbg file, \"";
     mark_ += f.name;
     mark_ += "\", ";
-    mark_ += std::to_string(st.valid ? st.size : 0);
+    append_decimal(mark_, st.valid ? static_cast<long long>(st.size) : 0);
     mark_ += ", ";
-    mark_ += std::to_string(st.valid ? st.mtime : 0);
+    append_decimal(mark_, st.valid ? st.mtime : 0);
     out.line(mark_.data(), mark_.size());
 }
 
