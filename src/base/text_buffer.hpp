@@ -36,6 +36,19 @@ public:
         len_ += n;
     }
     void append(std::string_view s) { append(s.data(), s.size()); }
+    // The same where the READABLE bytes after p[0, n) may be read too: the
+    // piece goes over in whole blocks of sixteen, and a piece of up to 32
+    // bytes in two, with no test of its length.
+    static constexpr std::size_t READABLE = 32;
+    static_assert(SLACK >= READABLE);
+    void append_padded(const char* p, std::size_t n) {
+        char* o = room(n);
+        copy_fixed<16>(o, p);
+        copy_fixed<16>(o + 16, p + 16);
+        if (n > 32) [[unlikely]]
+            for (std::size_t k = 32; k < n; k += 16) copy_fixed<16>(o + k, p + k);
+        len_ += n;
+    }
 
     // Copies p[0, n) to o. Most pieces are short: up to 32 bytes they go in
     // two fixed copies that may overlap, and nothing outside [p, p + n) is

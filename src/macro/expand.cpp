@@ -26,8 +26,14 @@ void Expander::process_line(std::string& line, std::size_t from) {
 }
 
 Expander::Result Expander::expand(std::string_view s, bool padded) {
+    if (!padded) {
+        // The scan reads 64 bytes past the text, and copies read past what
+        // they copy: a text without such room is scanned in a copy.
+        in_.clear();
+        in_.append(s);
+        s = in_.view();
+    }
     Scan sc{s, Result{s.size(), false, false}};
-    sc.padded = padded;
     sc.words = table_.defcount() != 0;
     while (sc.i < s.size() && !sc.done) {
         if (!sc.quote && !sc.str_quote) {
@@ -37,7 +43,7 @@ Expander::Result Expander::expand(std::string_view s, bool padded) {
         step(sc);
     }
     if (sc.r.changed) {
-        out_.append(s.data() + sc.copied, std::min(sc.r.cut, s.size()) - sc.copied);
+        out_.append_padded(s.data() + sc.copied, std::min(sc.r.cut, s.size()) - sc.copied);
         check_size();
     }
     return sc.r;
@@ -71,15 +77,6 @@ void Expander::step(Scan& sc) {
     ++sc.i;
 }
 
-const char* Expander::window(const Scan& sc, std::size_t i) {
-    // 64 bytes from i: the text itself where it has them or is padded, else
-    // a copy of its last bytes; what lies past the text is never looked at.
-    const std::string_view s = sc.s;
-    if (sc.padded || s.size() - i >= 64) return s.data() + i;
-    std::memcpy(pad_, s.data() + i, s.size() - i);
-    return pad_;
-}
-
 void Expander::plain_run(Scan& sc) {
     // No backslash protects the byte at i and no string is open: up to the
     // next byte that changes that (or starts a remark), only words matter.
@@ -91,7 +88,7 @@ void Expander::plain_run(Scan& sc) {
         const std::size_t base = sc.i;
         const std::size_t len = std::min<std::size_t>(s.size() - base, 64);
         const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
-        const char* p = window(sc, base);
+        const char* p = s.data() + base;
         // Most lines are short: their bits come from the first 16 or 32
         // bytes.
         const Bits64 bits = len <= 16   ? classify<1>(p, valid, sc.words)
@@ -159,7 +156,7 @@ void Expander::call(Scan& sc, const Macro& m, std::size_t w, std::size_t e) {
         out_.clear();
         sc.r.changed = true;
     }
-    out_.append(sc.s.data() + sc.copied, w - sc.copied);
+    out_.append_padded(sc.s.data() + sc.copied, w - sc.copied);
     const std::size_t after = expand_call(m, sc.s, e);
     if (after == ABANDONED) {
         // The call and the rest of the line stay as they are.
@@ -176,7 +173,10 @@ void Expander::call(Scan& sc, const Macro& m, std::size_t w, std::size_t e) {
 
 std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_t name_end) {
     if (m.parcount == 0) {
-        out_.append(m.body);
+        if (m.padded())
+            out_.append_padded(m.body.data(), m.body.size());
+        else
+            out_.append(m.body);
         check_size();
         return name_end;
     }
@@ -227,17 +227,25 @@ std::size_t Expander::arguments(const Macro& m, std::string_view s, std::size_t 
 }
 
 void Expander::put_body(const Macro& m) {
-    // The text between references in one piece each.
+    // The text between references in one piece each. The arguments lie in
+    // the scanned text, which has room after it.
     const char* body = m.body.data();
+    const bool padded = m.padded();
+    auto piece = [&](std::size_t from, std::size_t n) {
+        if (padded)
+            out_.append_padded(body + from, n);
+        else
+            out_.append(body + from, n);
+    };
     std::size_t b = 0;
     for (const std::uint32_t r : m.refs) {
-        out_.append(body + b, r - b);
+        piece(b, r - b);
         const std::size_t ref = static_cast<unsigned char>(body[r]) - PARAM_BASE;
-        if (ref < static_cast<std::size_t>(m.parcount)) out_.append(args_[ref]);
+        if (ref < static_cast<std::size_t>(m.parcount)) out_.append_padded(args_[ref].data(), args_[ref].size());
         check_size();
         b = r + 1;
     }
-    out_.append(body + b, m.body.size() - b);
+    piece(b, m.body.size() - b);
     check_size();
 }
 

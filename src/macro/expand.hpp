@@ -30,7 +30,7 @@ public:
     // Scans s once from left to right: every call is expanded and a remark
     // is cut. Unchanged, the text is s[0, cut) and nothing is written;
     // changed, the whole new text is in text(). padded: the 64 bytes after
-    // s may be read (they are never used), which saves copying its end.
+    // s may be read (they are never used); else s is scanned in a copy.
     Result expand(std::string_view s, bool padded = false);
     std::string_view text() const { return out_.view(); }
 
@@ -48,7 +48,6 @@ private:
         bool str_quote = false;  // i lies inside a string
         bool words = false;      // there are macros: words are looked up
         bool done = false;       // a remark was cut or a call abandoned
-        bool padded = false;     // 64 bytes after the text may be read
     };
     void step(Scan& sc);
     void plain_run(Scan& sc);
@@ -64,7 +63,6 @@ private:
     // Expands the call at word [w, e), if it is one; true when it was.
     bool lookup(Scan& sc, std::size_t w, std::size_t e);
     void call(Scan& sc, const Macro& m, std::size_t w, std::size_t e);
-    const char* window(const Scan& sc, std::size_t i);
 
     static constexpr std::size_t ABANDONED = static_cast<std::size_t>(-1);
     // Appends the expansion of the call of entry k at [i, name_end) and
@@ -86,9 +84,9 @@ private:
     const MacroTable& table_;
     Reporter& rep_;
     const bool& remove_remarks_;
+    TextBuffer in_;   // a copy of a text that has no room after it
     TextBuffer out_;
     std::string_view args_[MAX_PARAMS];
-    char pad_[64] = {};
 };
 
 }  // namespace mekro

@@ -53,6 +53,11 @@ void MacroTable::append(std::string name, std::string body, int parcount) {
         if (c >= PARAM_BASE && c < PARAM_BASE + MAX_PARAMS) m.refs.push_back(static_cast<std::uint32_t>(b));
         m.percent |= c == '%';
     }
+    // The expander copies a body in blocks that may read past its end:
+    // zeros are kept there.
+    const std::size_t size = m.body.size();
+    m.body.append(TextBuffer::READABLE, '\0');
+    m.body.resize(size);
     entries_.push_back(std::move(m));
     slot_of_.push_back(SLOTS);
     index(entries_.size() - 1);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_buffer.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
@@ -28,6 +29,10 @@ struct Macro {
     // in it. Both are set when the entry is made.
     std::vector<std::uint32_t> refs;
     bool percent = false;
+
+    // Whether the TextBuffer::READABLE bytes after the body may be read. The
+    // table leaves room for them; a copy of the entry may not have it.
+    bool padded() const { return body.capacity() - body.size() >= TextBuffer::READABLE; }
 };
 
 class MacroTable {
