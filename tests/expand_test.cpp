@@ -2,7 +2,8 @@
 // goes back to single bytes for strings, backslashes and remarks. Each case
 // here is put behind padding of every length from 0 to 140 bytes, so that
 // its call, its string, its protected byte or its remark falls on every
-// place in the first three blocks, and at the very end of the text.
+// place in the first three blocks, and at the very end of the text. Where a
+// line may take the word scan of the read block, it takes it too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,27 @@ struct Case {
     const char* reports;   // what the reporter says
 };
 
+// The line as expand_words sees it in the read block, when it may: with
+// room after it, its text up to the remark free of strings, backslashes,
+// '%' and control bytes. Its text and its reports must be those of the
+// whole scan.
+void check_word_scan(const MacroTable& t, const std::string& text, bool remarks, const std::string& want,
+                     const std::string& said) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    std::size_t cut = 0;
+    while (cut < text.size() && !in_class(text[cut], bytes::TEXT_STOP | bytes::REMARK)) ++cut;
+    if (first >= cut || (cut < text.size() && (text[cut] != ';' || !remarks))) return;
+    Positions positions;
+    StringConsole console;
+    Reporter rep(positions, console);
+    Expander x(t, rep, remarks);
+    const std::string block = text + std::string(64, '\n');
+    const std::string_view line(block.data(), text.size());
+    const Expander::Result r = x.expand_words(line, first, cut);
+    EXPECT_EQ(std::string(r.changed ? x.text() : line.substr(0, r.cut)), want) << "through the word scan";
+    EXPECT_EQ(console.text, said) << "through the word scan";
+}
+
 std::string expanded(const MacroTable& t, const std::string& text, bool remarks, std::string& said) {
     Positions positions;
     StringConsole console;
@@ -34,6 +56,7 @@ std::string expanded(const MacroTable& t, const std::string& text, bool remarks,
     std::string line = text;
     x.process_line(line, 0);
     said = console.text;
+    check_word_scan(t, text, remarks, line, said);
     return line;
 }
 
@@ -56,6 +79,10 @@ TEST(Expander, CasesAtEveryPlaceOfTheBlocks) {
         {"an open string keeps the rest", '-', "X\"X;X", "1\"X;X", ""},
         {"an abandoned call keeps the rest", '-', "X F(1 X;", "1 F(1 X;", nullptr},
         {"letters and a separator from 128 on", '\xe4', " \xe4X X\xa0X", " \xe4X 1\xa0" "1", ""},
+        {"arguments that run past the remark byte", '-', "F(a;b,c)X;X", "<a;b|c>1", ""},
+        {"arguments that open a string", '-', "F(\"a\",b)X\"X\"X", "<a|b>1\"X\"1", ""},
+        {"an abandoned call keeps its remark", '-', "X F(1);X", "1 F(1);X", "<command line>:0: missing parameter\n"},
+        {"blanks before the words", ' ', "\t X X ;X", "\t 1 1 ", ""},
     };
     for (const Case& c : cases) {
         for (std::size_t pad = 0; pad <= 140; ++pad) {

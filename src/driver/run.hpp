@@ -81,6 +81,11 @@ private:
     // Writes the text line; first is its first non-blank byte. padded: the
     // line lies in the read block, which may be read 64 bytes past it.
     void text_line(std::string_view line, std::size_t first, bool padded = false);
+    // The same for a line of the read block whose text before cut holds
+    // only words, blanks and separators (Expander::expand_words).
+    void words_line(std::string_view line, std::size_t first, std::size_t cut);
+    // Writes what expansion made of line: r.
+    void put_expanded(std::string_view line, const Expander::Result& r, std::size_t first, bool padded);
     // Text lines straight from the read block (driver/text.cpp).
     void text_lines();
     // Writes a text line's text, whose first non-blank byte is first.

@@ -2,7 +2,7 @@
 // reader's line buffer alike. It is scanned once by the expander, which
 // expands its calls and cuts its remark; label groups run only on a line
 // that holds a "%%"; leading blanks are skipped and an emptied line dropped
-// in one place (Run::text_line).
+// in one place (Run::put_text).
 #include "driver/run.hpp"
 
 #include <bit>
@@ -86,12 +86,6 @@ bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cu
     return bits.stop != 0 ? short_line(p, bits, remarks, l) : long_line(p, remarks, l);
 }
 
-bool expanded_line(const char* p, LineAt& l) {
-    // A line for the expander: its end and its first byte that is no blank.
-    const char* s = skip_blanks(p);
-    return line_end(p, s, find_line_stop(s), l);
-}
-
 }  // namespace
 
 template <Run::TextAt Where>
@@ -149,8 +143,10 @@ void Run::text_lines() {
     const bool copy = table_.defcount() == 0 && !marks_;
 
     // Where lines are copied, the window goes in blocks of 64 bytes, each
-    // sorted into class bits once (copied_line). A line that is expanded is
-    // scanned by the expander anyway: here only its end is looked for.
+    // sorted into class bits once (copied_line). Else each line is scanned
+    // up to its first byte that is no blank and its first text stop
+    // (long_line): a line whose text before that stop is only words goes to
+    // the expander's word scan, any other to its whole scan.
     const char* const w = p;
     std::size_t block = 0;
     Classes64 cur{}, next{};
@@ -160,7 +156,7 @@ void Run::text_lines() {
     }
     while (p < e) {
         LineAt l{};
-        if (!(copy ? copied_line(p, w, block, cur, next, remarks, l) : expanded_line(p, l))) break;
+        if (!(copy ? copied_line(p, w, block, cur, next, remarks, l) : long_line(p, remarks, l))) break;
         const std::size_t len = static_cast<std::size_t>(l.end - p);
         if (l.next > e || len >= MAX_LINE || (l.first < len && p[l.first] == '#')) break;
         ++positions_.line;
@@ -168,6 +164,8 @@ void Run::text_lines() {
             // A blank line, or text in a disabled block: ignored.
         } else if (copy && l.simple) {
             put_text<TextAt::block>(std::string_view(p, l.cut), l.first);
+        } else if (l.simple) {
+            words_line(std::string_view(p, len), l.first, l.cut);
         } else {
             text_line(std::string_view(p, len), l.first, true);
         }
@@ -178,7 +176,14 @@ void Run::text_lines() {
 
 
 void Run::text_line(std::string_view line, std::size_t first, bool padded) {
-    const Expander::Result r = expander_.expand(line, padded);
+    put_expanded(line, expander_.expand(line, padded), first, padded);
+}
+
+void Run::words_line(std::string_view line, std::size_t first, std::size_t cut) {
+    put_expanded(line, expander_.expand_words(line, first, cut), first, true);
+}
+
+void Run::put_expanded(std::string_view line, const Expander::Result& r, std::size_t first, bool padded) {
     std::string_view text = line.substr(0, r.cut);
     if (r.changed) text = expander_.text();
     if (r.percent) text = labels_.process(text);

@@ -35,6 +35,35 @@ Expander::Result Expander::expand(std::string_view s, bool padded) {
     }
     Scan sc{s, Result{s.size(), false, false}};
     sc.words = table_.defcount() != 0;
+    scan(sc);
+    return finish(sc);
+}
+
+Expander::Result Expander::expand_words(std::string_view s, std::size_t first, std::size_t cut) {
+    Scan sc{s, Result{cut, false, false}};
+    sc.words = table_.defcount() != 0;
+    sc.i = first;
+    while (sc.words && sc.i < cut && !sc.done) {
+        // As plain_run, with no stop to look for.
+        const std::size_t base = sc.i;
+        const std::size_t len = std::min<std::size_t>(cut - base, 64);
+        const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
+        const char* p = s.data() + base;
+        const std::uint64_t name = len <= 16 ? names<1>(p, valid) : len <= 32 ? names<2>(p, valid) : names<4>(p, valid);
+        while (sc.i < base + len && !sc.done)
+            if (!words(sc, p, base, name & (~std::uint64_t{0} << (sc.i - base)))) sc.i = base + len;
+    }
+    // An abandoned call keeps the rest of the line, its remark too.
+    if (sc.done) sc.r.cut = s.size();
+    if (sc.i > cut && !sc.done) {
+        sc.r.cut = s.size();
+        scan(sc);
+    }
+    return finish(sc);
+}
+
+void Expander::scan(Scan& sc) {
+    const std::string_view s = sc.s;
     while (sc.i < s.size() && !sc.done) {
         if (!sc.quote && !sc.str_quote) {
             plain_run(sc);
@@ -42,8 +71,11 @@ Expander::Result Expander::expand(std::string_view s, bool padded) {
         }
         step(sc);
     }
+}
+
+Expander::Result Expander::finish(Scan& sc) {
     if (sc.r.changed) {
-        out_.append_padded(s.data() + sc.copied, std::min(sc.r.cut, s.size()) - sc.copied);
+        out_.append_padded(sc.s.data() + sc.copied, std::min(sc.r.cut, sc.s.size()) - sc.copied);
         check_size();
     }
     return sc.r;
@@ -121,6 +153,12 @@ Expander::Bits64 Expander::classify(const char* p, std::uint64_t valid, bool wor
     else
         b.name = class_bits64<bytes::NAME, 128, Groups>(p) & valid;
     return b;
+}
+
+template <unsigned Groups>
+std::uint64_t Expander::names(const char* p, std::uint64_t valid) {
+    if (class_bits64<bytes::HIGH, 256, Groups>(p) & valid) return class_bits64<bytes::NAME, 256, Groups>(p) & valid;
+    return class_bits64<bytes::NAME, 128, Groups>(p) & valid;
 }
 
 bool Expander::words(Scan& sc, const char* p, std::size_t base, std::uint64_t name) {

@@ -32,6 +32,12 @@ public:
     // changed, the whole new text is in text(). padded: the 64 bytes after
     // s may be read (they are never used); else s is scanned in a copy.
     Result expand(std::string_view s, bool padded = false);
+    // The same for a line s of the read block whose bytes [first, cut) hold
+    // no remark byte, quote, backslash, '%' or control byte, and whose
+    // remark or end begins at cut: there only its words matter, and nothing
+    // else is looked for. A call whose arguments reach past cut sends the
+    // rest of the line through the whole scan.
+    Result expand_words(std::string_view s, std::size_t first, std::size_t cut);
     std::string_view text() const { return out_.view(); }
 
     // Expands line[from..] in place; the text before from is left alone.
@@ -49,6 +55,9 @@ private:
         bool words = false;      // there are macros: words are looked up
         bool done = false;       // a remark was cut or a call abandoned
     };
+    // Scans sc.s from sc.i on; finish then puts what is left in out_.
+    void scan(Scan& sc);
+    Result finish(Scan& sc);
     void step(Scan& sc);
     void plain_run(Scan& sc);
     // Class bits of 64 bytes: bit k for byte k.
@@ -58,6 +67,8 @@ private:
     // The bits of p[0, 16 * Groups) within valid; names only when words.
     template <unsigned Groups>
     static Bits64 classify(const char* p, std::uint64_t valid, bool words);
+    template <unsigned Groups>
+    static std::uint64_t names(const char* p, std::uint64_t valid);
     bool words(Scan& sc, const char* p, std::size_t base, std::uint64_t name);
     bool run_on(Scan& sc, std::size_t w);
     // Expands the call at word [w, e), if it is one; true when it was.
