@@ -12,44 +12,41 @@
 namespace mekro {
 
 std::string_view Labels::process(std::string_view line) {
-    // Most lines hold no group: look for a "%%" first.
-    const std::size_t n = line.size();
-    const std::size_t first = find_pair(line.data(), n, '%');
-    if (first == n) return line;
-    constexpr ByteClass STATE = bytes::QUOTE | bytes::BACKSLASH;
-    const bool plain = find_class<STATE>(line.data(), n) == n;
-    return (plain ? plain_groups(line, first) : scan_groups(line, 0)) ? out_.view() : line;
+    return plain_groups(line) ? out_.view() : line;
 }
 
-bool Labels::plain_groups(std::string_view line, std::size_t i) {
-    // No string and no backslash in the line: every "%%" may open a group,
-    // the first at i.
+bool Labels::plain_groups(std::string_view line) {
+    // Until the first string or backslash, every "%%" may open a group: one
+    // scan looks for the '%' and for what ends this state.
+    constexpr ByteClass STOPS = bytes::PERCENT | bytes::QUOTE | bytes::BACKSLASH;
     const std::size_t n = line.size();
     bool changed = false;
-    std::size_t copied = 0;
-    while (i < n) {
+    std::size_t copied = 0, i = 0;
+    for (;;) {
+        i += find_class<STOPS>(line.data() + i, n - i);
+        if (i + 1 >= n) break;
+        if (line[i] != '%') return scan_groups(line, i, copied, changed);
         std::size_t end;
-        if (special_function(line, i, end)) {
-            if (!changed) out_.clear();
-            changed = true;
-            out_.append(line.data() + copied, i - copied);
-            put_label();
-            i = copied = end;
-        } else {
+        if (line[i + 1] != '%' || !special_function(line, i, end)) {
             ++i;
+            continue;
         }
-        i += find_pair(line.data() + i, n - i, '%');
+        if (!changed) out_.clear();
+        changed = true;
+        out_.append(line.data() + copied, i - copied);
+        put_label();
+        i = copied = end;
     }
     if (changed) out_.append(line.data() + copied, n - copied);
     return changed;
 }
 
-bool Labels::scan_groups(std::string_view line, std::size_t i) {
-    // Every group from i on replaced by its label in out_; false when none
-    // closed (out_ is then of no use).
+bool Labels::scan_groups(std::string_view line, std::size_t i, std::size_t copied, bool changed) {
+    // Every group from i on replaced by its label in out_, which holds
+    // line[0, copied) replaced when changed; false when none closed (out_
+    // is then of no use).
     const std::size_t n = line.size();
-    bool quote = false, str_quote = false, changed = false;
-    std::size_t copied = 0;
+    bool quote = false, str_quote = false;
     while (i < n) {
         if (!quote) {
             // Only '%', '"' and a backslash change anything here.
@@ -106,8 +103,7 @@ struct Command {
     bool argument;  // takes the optional " d", d from 1 to 9
     bool prints;
 };
-// No word begins another, so at most one of them stands at a place: they
-// are tried the most used first.
+// No word begins another, so at most one of them stands at a place.
 constexpr Command commands[] = {
     {"next", Op::next, false, false}, {"ptop", Op::ptop, false, true},  {"push", Op::push, false, false},
     {"pop", Op::pop, false, false},   {"plast", Op::plast, true, true}, {"pcur", Op::pcur, false, true},
@@ -127,19 +123,8 @@ constexpr std::uint64_t packed(std::string_view w) {
     return v;
 }
 
-// The words of commands packed, and the bits of the number they take.
-struct Key {
-    std::uint64_t word, mask;
-};
-constexpr auto keys = [] {
-    std::array<Key, std::size(commands)> k{};
-    for (std::size_t c = 0; c < k.size(); ++c)
-        k[c] = Key{packed(commands[c].word), (std::uint64_t{1} << (8 * commands[c].word.size())) - 1};
-    return k;
-}();
-
 // packed(l.substr(i)) in at most two loads: from four bytes on, the last
-// four overlap the first.
+// four overlap the first. Bytes past the end of l are 0, as at() reads them.
 std::uint64_t packed_at(std::string_view l, std::size_t i) {
     const std::size_t r = l.size() - i;
     if constexpr (std::endian::native == std::endian::little) {
@@ -159,24 +144,51 @@ std::uint64_t packed_at(std::string_view l, std::size_t i) {
     return packed(l.substr(i));
 }
 
-// The command whose word stands at i, or null; n is then just after it.
+// The commands by the five low bits of the second byte of their word,
+// which tell them apart: a word is found by one look and one compare. A
+// slot of no command holds a word no text packs to.
+struct Key {
+    std::uint64_t word, mask;
+    unsigned size;
+    Op op;
+    bool argument, prints;
+};
+constexpr unsigned key_of(std::string_view w) { return static_cast<unsigned char>(w[1]) & 31u; }
+constexpr auto keys = [] {
+    std::array<Key, 32> k{};
+    for (Key& e : k) e = Key{0x100, 0xff, 0, Op::next, false, false};
+    for (const Command& c : commands)
+        k[key_of(c.word)] = Key{packed(c.word), (std::uint64_t{1} << (8 * c.word.size())) - 1,
+                                static_cast<unsigned>(c.word.size()), c.op, c.argument, c.prints};
+    return k;
+}();
+// Every word has its own slot, and a word, a blank, a digit and one byte
+// more fit in one packed number.
+static_assert([] {
+    for (const Command& c : commands)
+        if (keys[key_of(c.word)].word != packed(c.word) || c.word.size() + 3 > 8) return false;
+    return true;
+}());
+
+// Byte k of a packed number.
+char byte_of(std::uint64_t v, unsigned k) { return static_cast<char>(v >> (8 * k)); }
+
+// The row of the command whose word stands at i, packed in v, or null.
 // A command word is a whole word: a separator follows it.
-const Command* command_at(std::string_view l, std::size_t i, std::size_t& n) {
-    const std::uint64_t v = packed_at(l, i);
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if ((v & keys[k].mask) != keys[k].word) continue;
-        n = i + commands[k].word.size();
-        if (is_sep(at(l, n))) return &commands[k];
-    }
-    return nullptr;
+const Key* command_at(std::uint64_t v) {
+    const Key& k = keys[(v >> 8) & 31];
+    if ((v & k.mask) != k.word || !is_sep(byte_of(v, k.size))) return nullptr;
+    return &k;
 }
 
-// The argument at n, moving n past it; 1 when there is none.
-int argument(std::string_view l, std::size_t& n) {
-    const char d = at(l, n + 1);
-    if (at(l, n) != ' ' || d < '1' || d > '9') return 1;
+// The argument of command k packed in v at its end, moving the end n and
+// the byte after past it; 1 when there is none.
+int argument(const Key& k, std::uint64_t v, std::size_t& n, char& after) {
+    const unsigned d = static_cast<unsigned char>(byte_of(v, k.size + 1)) - '1';
+    if (after != ' ' || !k.argument || d >= 9) return 1;
     n += 2;
-    return d - '0';
+    after = byte_of(v, k.size + 2);
+    return static_cast<int>(d) + 1;
 }
 }  // namespace
 
@@ -227,41 +239,49 @@ void Labels::run(LabelOp op, int d) {
 bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& end) {
     bool printed = false;
     label_ = Label{LabelKind::null, 0};
+    const std::size_t n = l.size();
     std::size_t i = i0 + 2;
-    while (i < l.size()) {
-        if (l[i] == '%') {
-            if (at(l, i + 1) == '%') {
-                end = i + 2;
-                if (!printed) label_ = Label{LabelKind::none, 0};
-                return true;
-            }
+    while (i < n) {
+        const std::uint64_t v = packed_at(l, i);
+        if (byte_of(v, 0) == '%') {
+            if (byte_of(v, 1) == '%') return close_group(i, printed, end);
             // A lone '%' is no command: step over it.
             rep_.error("unknown specialfunction");
             ++i;
             continue;
         }
-        std::size_t n;
-        if (const Command* c = command_at(l, i, n)) {
-            run(c->op, c->argument ? argument(l, n) : 1);
-            if (c->prints) {
-                // A print command's own report comes first.
-                if (printed) rep_.error("more than one print command in specialfunction");
-                printed = true;
-            }
+        std::size_t m;
+        char after;
+        if (const Key* k = command_at(v)) [[likely]] {
+            m = i + k->size;
+            after = byte_of(v, k->size);
+            run(k->op, argument(*k, v, m, after));
+            // A print command's own report comes first.
+            if (k->prints && printed) [[unlikely]]
+                rep_.error("more than one print command in specialfunction");
+            printed |= k->prints;
         } else {
             rep_.error("unknown specialfunction");
-            n = i;
-            while (n < l.size() && l[n] != ',' && l[n] != '%') ++n;
+            m = i;
+            while (m < n && l[m] != ',' && l[m] != '%') ++m;
+            after = at(l, m);
         }
-        if (at(l, n) == ',') {
-            i = n + 1;
-        } else {
-            i = n;
-            if (n < l.size() && l[n] != '%') rep_.error("\",\" expected");
+        if (after == ',') {
+            i = m + 1;
+            continue;
         }
+        if (after == '%' && at(l, m + 1) == '%') return close_group(m, printed, end);
+        i = m;
+        if (m < n && after != '%') rep_.error("\",\" expected");
     }
     rep_.error("unterminated specialfunction");
     return false;
+}
+
+bool Labels::close_group(std::size_t i, bool printed, std::size_t& end) {
+    end = i + 2;
+    if (!printed) label_ = Label{LabelKind::none, 0};
+    return true;
 }
 
 }  // namespace mekro

@@ -55,12 +55,13 @@ private:
     // Runs the group whose first '%' is at i. True when it closed: end is
     // then the position after its closing pair and label_ what replaces it.
     bool special_function(std::string_view l, std::size_t i, std::size_t& end);
-    // The groups of line from i on, where no backslash or string is open,
-    // replaced in out_; false when none closed.
-    bool scan_groups(std::string_view line, std::size_t i);
-    // The same for a line without strings and backslashes, its first "%%"
-    // at i.
-    bool plain_groups(std::string_view line, std::size_t i);
+    // Ends the group whose closing pair is at i.
+    bool close_group(std::size_t i, bool printed, std::size_t& end);
+    // The groups of line replaced in out_; false when none closed.
+    bool plain_groups(std::string_view line);
+    // The same from i on, where no backslash or string is open and out_
+    // holds line[0, copied) replaced when changed.
+    bool scan_groups(std::string_view line, std::size_t i, std::size_t copied, bool changed);
     // Carries out one command, d its argument.
     void run(LabelOp op, int d);
     void print_value(long long v);
