@@ -7,6 +7,7 @@
 
 #include <bit>
 
+#include "base/compiler.hpp"
 #include "scan/fastscan.hpp"
 
 namespace mekro {
@@ -179,7 +180,7 @@ void Run::text_line(std::string_view line, std::size_t first, bool padded) {
     put_expanded(line, expander_.expand(line, padded), first, padded);
 }
 
-void Run::words_line(std::string_view line, std::size_t first, std::size_t cut) {
+MEKRO_FLATTEN void Run::words_line(std::string_view line, std::size_t first, std::size_t cut) {
     put_expanded(line, expander_.expand_words(line, first, cut), first, true);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/compiler.hpp"
 #include "scan/fastscan.hpp"
 
 namespace mekro {
@@ -39,7 +40,7 @@ Expander::Result Expander::expand(std::string_view s, bool padded) {
     return finish(sc);
 }
 
-Expander::Result Expander::expand_words(std::string_view s, std::size_t first, std::size_t cut) {
+MEKRO_FLATTEN Expander::Result Expander::expand_words(std::string_view s, std::size_t first, std::size_t cut) {
     Scan sc{s, Result{cut, false, false}};
     sc.words = table_.defcount() != 0;
     sc.i = first;

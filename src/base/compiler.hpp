@@ -1,0 +1,11 @@
+// What the program asks of the compiler beyond the language itself.
+#pragma once
+
+// Every call in the function put in line, and the calls in those: for the
+// few paths that each text line takes, where a call costs as much as the
+// work it does. Other compilers do without.
+#if defined(__GNUC__) || defined(__clang__)
+#define MEKRO_FLATTEN [[gnu::flatten]]
+#else
+#define MEKRO_FLATTEN
+#endif
