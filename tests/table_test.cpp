@@ -82,6 +82,12 @@ private:
             const auto f = first.find(name);
             ASSERT_EQ(table_.search_def(name), f == first.end() ? NO_MATCH : f->second) << step << ": " << name;
         }
+        // The expander passes over words whose first byte lies outside
+        // these: every name must begin within them.
+        for (const Entry& e : list_) {
+            const auto c = static_cast<unsigned char>(e.name[0]);
+            ASSERT_TRUE(c >= table_.first_low() && c <= table_.first_high()) << step << ": " << e.name;
+        }
     }
     MacroTable table_;
     std::vector<Entry> list_;
@@ -143,6 +149,9 @@ std::vector<Case> cases() {
                            {'d', "abcdefghZijklmnop"}}},
         {"lengths that share a length bit: undefining one keeps the other",
          std::vector<Step>{{'d', longer}, {'d', shorter}, {'u', longer}, {'d', longer}, {'u', shorter}}},
+        {"the names with the least and the greatest first byte undefined and defined again",
+         std::vector<Step>{{'d', "mid"}, {'d', "Alpha"}, {'d', "\xe4rger"}, {'d', "zeta"}, {'u', "\xe4rger"},
+                           {'u', "Alpha"}, {'d', "\xe4rger"}, {'u', "mid"}, {'u', "zeta"}, {'d', "_x"}}},
         {"names of 1 to 17 bytes, each a prefix of the next",
          define_all({"p", "pp", "ppppppp", "pppppppp", "ppppppppp", "pppppppppppppppp", "ppppppppppppppppp"}) +
              std::vector<Step>{{'u', "pppppppp"}, {'u', "p"}}},

@@ -50,9 +50,21 @@ MEKRO_FLATTEN Expander::Result Expander::expand_words(std::string_view s, std::s
         const std::size_t len = std::min<std::size_t>(cut - base, 64);
         const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
         const char* p = s.data() + base;
+        // Most windows hold no byte that begins a macro's name: their words
+        // are never sorted out.
+        const std::uint64_t firsts = len <= 16   ? first_bytes<1>(p, valid)
+                                     : len <= 32 ? first_bytes<2>(p, valid)
+                                                 : first_bytes<4>(p, valid);
+        if (firsts == 0 && (len < 64 || !in_class(p[63], bytes::NAME))) {
+            sc.i = base + len;
+            continue;
+        }
         const std::uint64_t name = len <= 16 ? names<1>(p, valid) : len <= 32 ? names<2>(p, valid) : names<4>(p, valid);
-        while (sc.i < base + len && !sc.done)
-            if (!words(sc, p, base, name & (~std::uint64_t{0} << (sc.i - base)))) sc.i = base + len;
+        while (sc.i < base + len && !sc.done) {
+            if (words(sc, p, base, name & (~std::uint64_t{0} << (sc.i - base)), firsts)) continue;
+            // A word that runs on past the window cannot begin a call.
+            sc.i = len == 64 && (name >> 63) ? word_end(s, base + 64) : base + len;
+        }
     }
     // An abandoned call keeps the rest of the line, its remark too.
     if (sc.done) sc.r.cut = s.size();
@@ -132,7 +144,7 @@ void Expander::plain_run(Scan& sc) {
             const std::uint64_t stops = bits.stop & from;
             const std::uint64_t before = (stops ? (stops & (~stops + 1)) - 1 : valid) & from;
             sc.r.percent |= (bits.percent & before) != 0;
-            if (sc.words && words(sc, p, base, bits.name & before)) continue;
+            if (sc.words && words(sc, p, base, bits.name & before, ~std::uint64_t{0})) continue;
             if (stops) {
                 sc.i = base + static_cast<std::size_t>(std::countr_zero(stops));
                 return;
@@ -162,11 +174,17 @@ std::uint64_t Expander::names(const char* p, std::uint64_t valid) {
     return class_bits64<bytes::NAME, 128, Groups>(p) & valid;
 }
 
-bool Expander::words(Scan& sc, const char* p, std::size_t base, std::uint64_t name) {
+template <unsigned Groups>
+std::uint64_t Expander::first_bytes(const char* p, std::uint64_t valid) const {
+    return range_bits64<Groups>(p, table_.first_low(), table_.first_high()) & valid;
+}
+
+bool Expander::words(Scan& sc, const char* p, std::size_t base, std::uint64_t name, std::uint64_t firsts) {
     // The words that begin at the bits of name (bit k for byte base + k,
-    // which is p[k]): true when the scan goes on at sc.i (a call was
-    // expanded or abandoned, or a word ran on past the 64 bytes).
-    for (std::uint64_t starts = name & ~(name << 1); starts != 0; starts &= starts - 1) {
+    // which is p[k]) and at a bit of firsts: true when the scan goes on at
+    // sc.i (a call was expanded or abandoned, or a word ran on past the 64
+    // bytes).
+    for (std::uint64_t starts = name & ~(name << 1) & firsts; starts != 0; starts &= starts - 1) {
         const unsigned a = static_cast<unsigned>(std::countr_zero(starts));
         const unsigned l = static_cast<unsigned>(std::countr_zero(~(name >> a)));
         if (a + l == 64) return run_on(sc, base + a);

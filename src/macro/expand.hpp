@@ -69,7 +69,11 @@ private:
     static Bits64 classify(const char* p, std::uint64_t valid, bool words);
     template <unsigned Groups>
     static std::uint64_t names(const char* p, std::uint64_t valid);
-    bool words(Scan& sc, const char* p, std::size_t base, std::uint64_t name);
+    // The bytes of p[0, 16 * Groups) within valid that lie between the
+    // least and the greatest first byte of the macros' names.
+    template <unsigned Groups>
+    std::uint64_t first_bytes(const char* p, std::uint64_t valid) const;
+    bool words(Scan& sc, const char* p, std::size_t base, std::uint64_t name, std::uint64_t firsts);
     bool run_on(Scan& sc, std::size_t w);
     // Expands the call at word [w, e), if it is one; true when it was.
     bool lookup(Scan& sc, std::size_t w, std::size_t e);

@@ -17,6 +17,7 @@ void MacroTable::index(std::size_t k) {
         return;
     }
     lengths_[first_byte(name)] |= length_bit(name);
+    first_bytes();
     const std::uint32_t h = hash(name);
     std::size_t slot = h & (SLOTS - 1);
     while (slots_[slot].index >= 0) slot = next_slot(slot);
@@ -44,6 +45,18 @@ void MacroTable::drop_length(std::string_view name) {
     for (const Macro& m : entries_)
         if (first_byte(m.name) == first && (m.name.size() & 63) == (name.size() & 63)) return;
     lengths_[first] &= ~length_bit(name);
+    first_bytes();
+}
+
+void MacroTable::first_bytes() {
+    unsigned low = 256, high = 0;
+    for (unsigned c = 0; c < 256; ++c) {
+        if (lengths_[c] == 0) continue;
+        low = std::min(low, c);
+        high = c;
+    }
+    first_low_ = static_cast<unsigned char>(low == 256 ? 0 : low);
+    first_high_ = static_cast<unsigned char>(high);
 }
 
 void MacroTable::append(std::string name, std::string body, int parcount) {

@@ -61,6 +61,11 @@ public:
     // False when no entry's name has this first byte and this length (as
     // length % 64): the test that turns away most words.
     bool may_name(unsigned char first, std::size_t length) const { return (lengths_[first] >> (length & 63)) & 1; }
+    // The least and the greatest first byte that may_name lets through (0
+    // and 0 when it lets none): a word whose first byte lies outside them is
+    // no call.
+    unsigned char first_low() const { return first_low_; }
+    unsigned char first_high() const { return first_high_; }
 
     // The macro that word calls where next_byte follows it: the earliest
     // entry of that name, when it takes no parameters or next_byte is '('.
@@ -125,6 +130,9 @@ private:
     std::vector<Macro> entries_;
     std::vector<Slot> slots_ = std::vector<Slot>(SLOTS);
     std::uint64_t lengths_[256] = {};  // bit (length % 64) per first byte
+    unsigned char first_low_ = 0, first_high_ = 0;
+    // Sets first_low_ and first_high_ from lengths_.
+    void first_bytes();
     std::size_t hidden_ = 0;           // entries behind an earlier one of their name
     // Per entry, its slot, or SLOTS when an earlier entry of its name hides it.
     std::vector<std::uint16_t> slot_of_;

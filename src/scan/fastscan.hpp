@@ -333,6 +333,22 @@ inline std::uint64_t class_bits64(const char* p) {
     return r;
 }
 
+// The bytes of p[0, 64) from lo to hi (as unsigned bytes), one bit per
+// byte; only the first 16 * Groups bytes are looked at.
+template <unsigned Groups = 4>
+inline std::uint64_t range_bits64(const char* p, unsigned char lo, unsigned char hi) {
+    static_assert(Groups >= 1 && Groups <= 4);
+    std::uint64_t r = 0;
+#if defined(MEKRO_SSE2)
+    for (unsigned k = 0; k < Groups; ++k)
+        r |= std::uint64_t{detail::lanes(detail::in_range(detail::load16(p + 16 * k), lo, hi))} << (16 * k);
+#else
+    for (unsigned k = 0; k < 16 * Groups; ++k)
+        r |= std::uint64_t{detail::in_range(static_cast<unsigned char>(p[k]), lo, hi) ? 1u : 0u} << k;
+#endif
+    return r;
+}
+
 // Copies sixteen bytes; the areas may be read and written past what the
 // caller needs.
 inline void copy16(char* to, const char* from) {
