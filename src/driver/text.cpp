@@ -72,6 +72,13 @@ bool short_line(const char* p, const Classes64& bits, Remarks remarks, LineAt& l
     return true;
 }
 
+bool line_at(const char* p, Remarks remarks, LineAt& l) {
+    // A line for the expander: the 64 bytes from p sorted into classes
+    // hold the end of most lines.
+    const Classes64 bits = classify64(p, remarks, false);
+    return bits.stop != 0 ? short_line(p, bits, remarks, l) : long_line(p, remarks, l);
+}
+
 bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cur, Classes64& next,
                       Remarks remarks, LineAt& l) {
     // A line shorter than 64 bytes is read off the bits of the block it
@@ -157,7 +164,7 @@ void Run::text_lines() {
     }
     while (p < e) {
         LineAt l{};
-        if (!(copy ? copied_line(p, w, block, cur, next, remarks, l) : long_line(p, remarks, l))) break;
+        if (!(copy ? copied_line(p, w, block, cur, next, remarks, l) : line_at(p, remarks, l))) break;
         const std::size_t len = static_cast<std::size_t>(l.end - p);
         if (l.next > e || len >= MAX_LINE || (l.first < len && p[l.first] == '#')) break;
         ++positions_.line;
