@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/error.hpp"
@@ -48,6 +50,29 @@ TEST(Labels, PrintedWithEveryDigitCountAndPrefix) {
             labels.process_line_spec(line);
             const std::string label = prefix + std::to_string(v);
             EXPECT_EQ(line, "x " + label + " " + label) << prefix << " " << v;
+        }
+    }
+    EXPECT_EQ(console.text, "");
+}
+
+// Groups at every distance from the start and the end of a line, the line
+// in a buffer of its own size: the pieces between the groups are copied in
+// blocks where the line goes on far enough, and nothing past its end may be
+// read (the sanitizer build sees any such read).
+TEST(Labels, GroupsAtEveryDistanceFromTheEnds) {
+    Positions pos;
+    StringConsole console;
+    Reporter rep(pos, console);
+    Labels labels(rep);
+    for (std::size_t before = 0; before <= 40; ++before) {
+        for (std::size_t after = 0; after <= 40; ++after) {
+            const std::string text = std::string(before, 'a') + "%%next,pcur%%" + std::string(after, 'b') + "%%pcur%%";
+            const std::unique_ptr<char[]> own(new char[text.size()]);
+            std::memcpy(own.get(), text.data(), text.size());
+            const long long v = labels.spec_label_count + 1;
+            const std::string label = "__" + std::to_string(v);
+            const std::string_view got = labels.process(std::string_view(own.get(), text.size()));
+            EXPECT_EQ(got, std::string(before, 'a') + label + std::string(after, 'b') + label) << before << " " << after;
         }
     }
     EXPECT_EQ(console.text, "");

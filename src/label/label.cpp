@@ -11,15 +11,48 @@
 
 namespace mekro {
 
+inline void Labels::copy_before(std::string_view line, std::size_t from, std::size_t i) {
+    // Where the line goes on for READABLE bytes after i, the piece goes over
+    // in fixed blocks.
+    if (line.size() - i >= TextBuffer::READABLE) [[likely]]
+        out_.append_padded(line.data() + from, i - from);
+    else
+        out_.append(line.data() + from, i - from);
+}
+
+void Labels::print_value(long long v) {
+    label_ = Label{LabelKind::value, v};
+}
+
+inline void Labels::put_label() {
+    switch (label_.kind) {
+    case LabelKind::none: return;
+    case LabelKind::null: out_.append(null_label_); return;
+    case LabelKind::value: {
+        const std::size_t k = prefix_.size();
+        static_assert(DECIMAL_ROOM >= sizeof prefix16_);
+        char* o = out_.room(k + DECIMAL_ROOM);
+        if (k <= sizeof prefix16_)
+            std::memcpy(o, prefix16_, sizeof prefix16_);
+        else
+            std::memcpy(o, prefix_.data(), k);
+        out_.done(put_decimal(o + k, label_.value));
+        return;
+    }
+    }
+}
+
 std::string_view Labels::process(std::string_view line) {
     return plain_groups(line) ? out_.view() : line;
 }
 
 bool Labels::plain_groups(std::string_view line) {
     // Until the first string or backslash, every "%%" may open a group: one
-    // scan looks for the '%' and for what ends this state.
+    // scan looks for the '%' and for what ends this state. The text that
+    // the call before returned is of no use any more.
     constexpr ByteClass STOPS = bytes::PERCENT | bytes::QUOTE | bytes::BACKSLASH;
     const std::size_t n = line.size();
+    out_.clear();
     bool changed = false;
     std::size_t copied = 0, i = 0;
     for (;;) {
@@ -31,9 +64,8 @@ bool Labels::plain_groups(std::string_view line) {
             ++i;
             continue;
         }
-        if (!changed) out_.clear();
         changed = true;
-        out_.append(line.data() + copied, i - copied);
+        copy_before(line, copied, i);
         put_label();
         i = copied = end;
     }
@@ -56,9 +88,8 @@ bool Labels::scan_groups(std::string_view line, std::size_t i, std::size_t copie
         const char c = line[i];
         std::size_t end;
         if (c == '%' && !quote && !str_quote && at(line, i + 1) == '%' && special_function(line, i, end)) {
-            if (!changed) out_.clear();
             changed = true;
-            out_.append(line.data() + copied, i - copied);
+            copy_before(line, copied, i);
             put_label();
             i = copied = end;
             continue;
@@ -69,28 +100,6 @@ bool Labels::scan_groups(std::string_view line, std::size_t i, std::size_t copie
     }
     if (changed) out_.append(line.data() + copied, n - copied);
     return changed;
-}
-
-void Labels::print_value(long long v) {
-    label_ = Label{LabelKind::value, v};
-}
-
-void Labels::put_label() {
-    switch (label_.kind) {
-    case LabelKind::none: return;
-    case LabelKind::null: out_.append(null_label_); return;
-    case LabelKind::value: {
-        const std::size_t k = prefix_.size();
-        static_assert(DECIMAL_ROOM >= sizeof prefix16_);
-        char* o = out_.room(k + DECIMAL_ROOM);
-        if (k <= sizeof prefix16_)
-            std::memcpy(o, prefix16_, sizeof prefix16_);
-        else
-            std::memcpy(o, prefix_.data(), k);
-        out_.done(put_decimal(o + k, label_.value));
-        return;
-    }
-    }
 }
 
 enum class LabelOp : unsigned char { next, pcur, ptop, plast, push, pop, swap };
@@ -192,7 +201,7 @@ int argument(const Key& k, std::uint64_t v, std::size_t& n, char& after) {
 }
 }  // namespace
 
-void Labels::run(LabelOp op, int d) {
+inline void Labels::run(LabelOp op, int d) {
     const int s = spec_lab_stack_ptr;
     switch (op) {
     case Op::next: ++spec_label_count; return;

@@ -62,6 +62,8 @@ private:
     // The same from i on, where no backslash or string is open and out_
     // holds line[0, copied) replaced when changed.
     bool scan_groups(std::string_view line, std::size_t i, std::size_t copied, bool changed);
+    // Appends line[from, i) to out_.
+    void copy_before(std::string_view line, std::size_t from, std::size_t i);
     // Carries out one command, d its argument.
     void run(LabelOp op, int d);
     void print_value(long long v);
