@@ -66,13 +66,20 @@ TEST(Labels, GroupsAtEveryDistanceFromTheEnds) {
     Labels labels(rep);
     for (std::size_t before = 0; before <= 40; ++before) {
         for (std::size_t after = 0; after <= 40; ++after) {
-            const std::string text = std::string(before, 'a') + "%%next,pcur%%" + std::string(after, 'b') + "%%pcur%%";
-            const std::unique_ptr<char[]> own(new char[text.size()]);
-            std::memcpy(own.get(), text.data(), text.size());
-            const long long v = labels.spec_label_count + 1;
-            const std::string label = "__" + std::to_string(v);
-            const std::string_view got = labels.process(std::string_view(own.get(), text.size()));
-            EXPECT_EQ(got, std::string(before, 'a') + label + std::string(after, 'b') + label) << before << " " << after;
+            // One group of two commands and one of one, in either order.
+            for (const bool two_first : {true, false}) {
+                const std::string one = "%%pcur%%", two = "%%next,pcur%%";
+                const std::string text = std::string(before, 'a') + (two_first ? two : one) + std::string(after, 'b') +
+                                         (two_first ? one : two);
+                const std::unique_ptr<char[]> own(new char[text.size()]);
+                std::memcpy(own.get(), text.data(), text.size());
+                const long long v = labels.spec_label_count;
+                const std::string first = "__" + std::to_string(two_first ? v + 1 : v);
+                const std::string last = "__" + std::to_string(v + 1);
+                const std::string_view got = labels.process(std::string_view(own.get(), text.size()));
+                EXPECT_EQ(got, std::string(before, 'a') + first + std::string(after, 'b') + last)
+                    << before << " " << after << " " << two_first;
+            }
         }
     }
     EXPECT_EQ(console.text, "");

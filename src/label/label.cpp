@@ -201,17 +201,19 @@ int argument(const Key& k, std::uint64_t v, std::size_t& n, char& after) {
 }
 }  // namespace
 
-inline void Labels::run(LabelOp op, int d) {
+inline void Labels::run(LabelOp op, int d, bool& printed) {
     const int s = spec_lab_stack_ptr;
     switch (op) {
     case Op::next: ++spec_label_count; return;
-    case Op::pcur: print_value(spec_label_count); return;
+    case Op::pcur:
+        print_value(spec_label_count);
+        return one_print(printed);
     case Op::ptop:
         if (s == 0)
             rep_.error("specialstack underflow");
         else
             print_value(spec_lab_stack[s - 1]);
-        return;
+        return one_print(printed);
     case Op::plast:
         if (s <= d) {
             label_ = Label{LabelKind::null, 0};
@@ -219,7 +221,7 @@ inline void Labels::run(LabelOp op, int d) {
         } else {
             print_value(spec_lab_stack[s - 1 - d]);
         }
-        return;
+        return one_print(printed);
     case Op::push:
         if (s == LABEL_STACK) {
             rep_.error("specialstack overflow");
@@ -245,30 +247,38 @@ inline void Labels::run(LabelOp op, int d) {
     }
 }
 
-bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& end) {
+inline void Labels::one_print(bool& printed) {
+    // After the print command's own report.
+    if (printed) [[unlikely]]
+        rep_.error("more than one print command in specialfunction");
+    printed = true;
+}
+
+inline bool Labels::close_group(std::size_t i, bool printed, std::size_t& end) {
+    end = i + 2;
+    if (!printed) label_ = Label{LabelKind::none, 0};
+    return true;
+}
+
+bool Labels::any_group(std::string_view l, std::size_t i0, std::size_t& end) {
     bool printed = false;
     label_ = Label{LabelKind::null, 0};
     const std::size_t n = l.size();
     std::size_t i = i0 + 2;
     while (i < n) {
         const std::uint64_t v = packed_at(l, i);
-        if (byte_of(v, 0) == '%') {
-            if (byte_of(v, 1) == '%') return close_group(i, printed, end);
-            // A lone '%' is no command: step over it.
-            rep_.error("unknown specialfunction");
-            ++i;
-            continue;
-        }
         std::size_t m;
         char after;
         if (const Key* k = command_at(v)) [[likely]] {
             m = i + k->size;
             after = byte_of(v, k->size);
-            run(k->op, argument(*k, v, m, after));
-            // A print command's own report comes first.
-            if (k->prints && printed) [[unlikely]]
-                rep_.error("more than one print command in specialfunction");
-            printed |= k->prints;
+            run(k->op, argument(*k, v, m, after), printed);
+        } else if (byte_of(v, 0) == '%') {
+            if (byte_of(v, 1) == '%') return close_group(i, printed, end);
+            // A lone '%' is no command: step over it.
+            rep_.error("unknown specialfunction");
+            ++i;
+            continue;
         } else {
             rep_.error("unknown specialfunction");
             m = i;
@@ -287,10 +297,23 @@ bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& e
     return false;
 }
 
-bool Labels::close_group(std::size_t i, bool printed, std::size_t& end) {
-    end = i + 2;
-    if (!printed) label_ = Label{LabelKind::none, 0};
-    return true;
+bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& end) {
+    // Most groups are one command with no argument, closed right after it:
+    // those go without the loop of any_group.
+    const std::size_t i = i0 + 2;
+    if (l.size() - i >= 8) [[likely]] {
+        std::uint64_t v;
+        std::memcpy(&v, l.data() + i, 8);
+        const Key& k = keys[(v >> 8) & 31];
+        constexpr std::uint64_t CLOSE = packed("%%");
+        if ((v & k.mask) == k.word && ((v >> (8 * k.size)) & 0xffff) == CLOSE) {
+            bool printed = false;
+            label_ = Label{LabelKind::null, 0};
+            run(k.op, 1, printed);
+            return close_group(i + k.size, printed, end);
+        }
+    }
+    return any_group(l, i0, end);
 }
 
 }  // namespace mekro

@@ -55,6 +55,8 @@ private:
     // Runs the group whose first '%' is at i. True when it closed: end is
     // then the position after its closing pair and label_ what replaces it.
     bool special_function(std::string_view l, std::size_t i, std::size_t& end);
+    // The same for any group.
+    bool any_group(std::string_view l, std::size_t i, std::size_t& end);
     // Ends the group whose closing pair is at i.
     bool close_group(std::size_t i, bool printed, std::size_t& end);
     // The groups of line replaced in out_; false when none closed.
@@ -64,8 +66,10 @@ private:
     bool scan_groups(std::string_view line, std::size_t i, std::size_t copied, bool changed);
     // Appends line[from, i) to out_.
     void copy_before(std::string_view line, std::size_t from, std::size_t i);
-    // Carries out one command, d its argument.
-    void run(LabelOp op, int d);
+    // Carries out one command, d its argument; printed tells whether a
+    // print command of the group ran before.
+    void run(LabelOp op, int d, bool& printed);
+    void one_print(bool& printed);
     void print_value(long long v);
     // Writes label_ at the end of out_.
     void put_label();
