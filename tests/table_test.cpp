@@ -152,6 +152,10 @@ std::vector<Case> cases() {
         {"the names with the least and the greatest first byte undefined and defined again",
          std::vector<Step>{{'d', "mid"}, {'d', "Alpha"}, {'d', "\xe4rger"}, {'d', "zeta"}, {'u', "\xe4rger"},
                            {'u', "Alpha"}, {'d', "\xe4rger"}, {'u', "mid"}, {'u', "zeta"}, {'d', "_x"}}},
+        {"names of 9 to 16 bytes that differ only in their first eight",
+         std::vector<Step>{{'d', "AAAAAAAAx"}, {'d', "BBBBBBBBx"}, {'d', "AAAAAAAAyyyyyyyy"}, {'d', "BBBBBBBByyyyyyyy"},
+                           {'d', "CCCCCCCCzzzz"}, {'u', "AAAAAAAAx"}, {'u', "BBBBBBBByyyyyyyy"},
+                           {'u', "DDDDDDDDx"}, {'u', "DDDDDDDDyyyyyyyy"}}},
         {"names of 1 to 17 bytes, each a prefix of the next",
          define_all({"p", "pp", "ppppppp", "pppppppp", "ppppppppp", "pppppppppppppppp", "ppppppppppppppppp"}) +
              std::vector<Step>{{'u', "pppppppp"}, {'u', "p"}}},

@@ -4,8 +4,12 @@
 // Every call in the function put in line, and the calls in those: for the
 // few paths that each text line takes, where a call costs as much as the
 // work it does. Other compilers do without.
+// MEKRO_COLD: a path that a text line seldom takes, kept out of line so
+// that the hot path stays small.
 #if defined(__GNUC__) || defined(__clang__)
 #define MEKRO_FLATTEN [[gnu::flatten]]
+#define MEKRO_COLD [[gnu::noinline, gnu::cold]]
 #else
 #define MEKRO_FLATTEN
+#define MEKRO_COLD
 #endif

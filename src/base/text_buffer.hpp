@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 
+#include "base/compiler.hpp"
+
 namespace mekro {
 
 class TextBuffer {
@@ -78,7 +80,7 @@ private:
         std::memcpy(t, p, N);
         std::memcpy(o, t, N);
     }
-    void grow(std::size_t n) {
+    MEKRO_COLD void grow(std::size_t n) {
         std::size_t cap = cap_ * 2;
         while (cap - len_ < n) cap *= 2;
         std::unique_ptr<char[]> data(new char[cap + SLACK]());

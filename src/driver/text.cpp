@@ -104,7 +104,10 @@ inline void Run::put_text(std::string_view text, std::size_t first) {
     // expansion may put blanks after them.
     std::size_t start = 0;
     if (remove_spaces_) {
-        start = Where == TextAt::block ? first : nextchar(text, std::min(first, text.size()));
+        // Most texts have no blank at first.
+        start = std::min(first, text.size());
+        if (Where != TextAt::block && start < text.size() && in_class(text[start], bytes::BLANK))
+            start = nextchar(text, start);
         if (start >= text.size()) return;
     }
     const std::size_t n = text.size() - start;
@@ -125,7 +128,7 @@ inline void Run::put_padded(const char* from, std::size_t n, bool breaks) {
     static_assert(OUT_SLACK >= 64 && READ_PAD >= 64 && TextBuffer::SLACK >= 64);
     char* o = out_.reserve(n + 1);
     if (breaks) {
-        copy_replacing(o, from, n, LINE_BREAK, '\n');
+        copy_replacing(o, from, n < 64 ? 64 : n, LINE_BREAK, '\n');
     } else if (n < 64) {
         for (std::size_t k = 0; k < 64; k += 16) copy16(o + k, from + k);
     } else {

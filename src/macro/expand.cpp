@@ -32,10 +32,12 @@ Expander::Result Expander::expand(std::string_view s, bool padded) {
         // they copy: a text without such room is scanned in a copy.
         in_.clear();
         in_.append(s);
+        *in_.room(1) = '\0';
         s = in_.view();
     }
     Scan sc{s, Result{s.size(), false, false}};
     sc.words = table_.defcount() != 0;
+    out_.clear();
     scan(sc);
     return finish(sc);
 }
@@ -44,6 +46,7 @@ MEKRO_FLATTEN Expander::Result Expander::expand_words(std::string_view s, std::s
     Scan sc{s, Result{cut, false, false}};
     sc.words = table_.defcount() != 0;
     sc.i = first;
+    out_.clear();
     while (sc.words && sc.i < cut && !sc.done) {
         // As plain_run, with no stop to look for.
         const std::size_t base = sc.i;
@@ -202,17 +205,15 @@ bool Expander::run_on(Scan& sc, std::size_t w) {
 }
 
 bool Expander::lookup(Scan& sc, std::size_t w, std::size_t e) {
-    const Macro* m = table_.calls(sc.s.substr(w, e - w), at(sc.s, e));
+    // The byte after a scanned text is never '(' (see expand).
+    const Macro* m = table_.calls(sc.s.substr(w, e - w), sc.s.data()[e]);
     if (m == nullptr) return false;
     call(sc, *m, w, e);
     return true;
 }
 
 void Expander::call(Scan& sc, const Macro& m, std::size_t w, std::size_t e) {
-    if (!sc.r.changed) {
-        out_.clear();
-        sc.r.changed = true;
-    }
+    sc.r.changed = true;
     out_.append_padded(sc.s.data() + sc.copied, w - sc.copied);
     const std::size_t after = expand_call(m, sc.s, e);
     if (after == ABANDONED) {

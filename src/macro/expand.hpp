@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/compiler.hpp"
 #include "base/error.hpp"
 #include "base/text_buffer.hpp"
 #include "macro/table.hpp"
@@ -30,7 +31,9 @@ public:
     // Scans s once from left to right: every call is expanded and a remark
     // is cut. Unchanged, the text is s[0, cut) and nothing is written;
     // changed, the whole new text is in text(). padded: the 64 bytes after
-    // s may be read (they are never used); else s is scanned in a copy.
+    // s may be read (they are never used), and the byte after s is no '('
+    // (a line of the read block ends in a line end); else s is scanned in a
+    // copy.
     Result expand(std::string_view s, bool padded = false);
     // The same for a line s of the read block whose bytes [first, cut) hold
     // no remark byte, quote, backslash, '%' or control byte, and whose
@@ -56,7 +59,7 @@ private:
         bool done = false;       // a remark was cut or a call abandoned
     };
     // Scans sc.s from sc.i on; finish then puts what is left in out_.
-    void scan(Scan& sc);
+    MEKRO_COLD void scan(Scan& sc);
     Result finish(Scan& sc);
     void step(Scan& sc);
     void plain_run(Scan& sc);
@@ -74,7 +77,7 @@ private:
     template <unsigned Groups>
     std::uint64_t first_bytes(const char* p, std::uint64_t valid) const;
     bool words(Scan& sc, const char* p, std::size_t base, std::uint64_t name, std::uint64_t firsts);
-    bool run_on(Scan& sc, std::size_t w);
+    MEKRO_COLD bool run_on(Scan& sc, std::size_t w);
     // Expands the call at word [w, e), if it is one; true when it was.
     bool lookup(Scan& sc, std::size_t w, std::size_t e);
     void call(Scan& sc, const Macro& m, std::size_t w, std::size_t e);

@@ -21,7 +21,7 @@ void MacroTable::index(std::size_t k) {
     const std::uint32_t h = hash(name);
     std::size_t slot = h & (SLOTS - 1);
     while (slots_[slot].index >= 0) slot = next_slot(slot);
-    slots_[slot] = Slot{h, static_cast<int>(k)};
+    slots_[slot] = Slot{h, static_cast<int>(k), name.size(), padded_key(name)};
     slot_of_[k] = static_cast<std::uint16_t>(slot);
 }
 

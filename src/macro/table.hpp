@@ -2,6 +2,9 @@
 // that finds the earliest entry of a name in constant time.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -46,16 +49,8 @@ public:
         // turn them away before any hashing.
         const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
         if (!may_name(first, name.size())) return NO_MATCH;
-        const std::uint32_t h = hash(name);
-        for (std::size_t slot = h & (SLOTS - 1);; slot = next_slot(slot)) {
-            const Slot& e = slots_[slot];
-            if (e.index < 0) return NO_MATCH;
-            if (e.hash == h) {
-                const std::string& n = entries_[static_cast<std::size_t>(e.index)].name;
-                if (n.size() == name.size() && same_bytes(n.data(), name.data(), name.size()))
-                    return static_cast<std::size_t>(e.index);
-            }
-        }
+        if (name.size() <= KEY) return find_key(padded_key(name), name.size());
+        return find_long(name);
     }
 
     // False when no entry's name has this first byte and this length (as
@@ -71,8 +66,16 @@ public:
     // entry of that name, when it takes no parameters or next_byte is '('.
     // nullptr when the word is no call there. Every path that decides
     // whether a word is a call asks this.
+    // The KEY bytes from word's start may be read.
     const Macro* calls(std::string_view word, char next_byte) const {
-        const std::size_t k = search_def(word);
+        const std::size_t n = word.size();
+        std::size_t k = NO_MATCH;
+        if (!may_name(n == 0 ? 0 : static_cast<unsigned char>(word[0]), n))
+            k = NO_MATCH;
+        else if (n <= KEY)
+            k = find_key(key_at(word.data(), n), n);
+        else
+            k = find_long(word);
         if (k == NO_MATCH) return nullptr;
         const Macro& m = entries_[k];
         return m.parcount == 0 || next_byte == '(' ? &m : nullptr;
@@ -86,26 +89,74 @@ public:
     // Open addressing over a table four times the largest count of names.
     static constexpr std::size_t SLOTS = 2048;
     static_assert(SLOTS >= 4 * MAX_DEFS && (SLOTS & (SLOTS - 1)) == 0);
-    // Every byte of the name, eight at a time (the last eight overlap the
-    // ones before when the length is no multiple of eight), and the length:
-    // names that differ anywhere spread over the slots. A name's home slot
-    // is hash(name) % SLOTS.
+    // A name of up to KEY bytes is held in its slot as a key: its bytes in
+    // two words, zeros after them. A lookup compares keys and lengths there
+    // without going to the entry.
+    static constexpr std::size_t KEY = 16;
+    struct Key {
+        std::uint64_t lo = 0, hi = 0;
+    };
+    // The key of p[0, n), n <= KEY, where p[0, KEY) may be read.
+    static Key key_at(const char* p, std::size_t n) {
+        return Key{load8(p) & first_bytes_mask(n < 8 ? n : 8), load8(p + 8) & first_bytes_mask(n < 8 ? 0 : n - 8)};
+    }
+    // Every byte of the name and its length: names that differ anywhere
+    // spread over the slots. Up to KEY bytes, the name's key; beyond, eight
+    // bytes at a time (the last eight overlap the ones before when the
+    // length is no multiple of eight). A name's home slot is
+    // hash(name) % SLOTS.
     static std::uint32_t hash(std::string_view s) {
         const std::size_t n = s.size();
+        if (n <= KEY) return hash_key(padded_key(s), n);
         std::uint64_t h = n * 0x9e3779b97f4a7c15ull;
-        if (n < 8) {
-            std::uint64_t w = 0;
-            if (n != 0) std::memcpy(&w, s.data(), n);
-            h = mix(h, w);
-        } else {
-            for (std::size_t i = 0; i + 8 < n; i += 8) h = mix(h, load8(s.data() + i));
-            h = mix(h, load8(s.data() + n - 8));
-        }
-        h *= 0xc4ceb9fe1a85ec53ull;
-        return static_cast<std::uint32_t>(h >> 32);
+        for (std::size_t i = 0; i + 8 < n; i += 8) h = mix(h, load8(s.data() + i));
+        h = mix(h, load8(s.data() + n - 8));
+        return finish(h);
     }
 
 private:
+    static std::uint32_t hash_key(Key k, std::size_t n) {
+        return finish(mix(mix(n * 0x9e3779b97f4a7c15ull, k.lo), k.hi));
+    }
+    static std::uint32_t finish(std::uint64_t h) { return static_cast<std::uint32_t>((h * 0xc4ceb9fe1a85ec53ull) >> 32); }
+    // The key of a name that may not be read past its end.
+    static Key padded_key(std::string_view s) {
+        char b[KEY] = {};
+        std::memcpy(b, s.data(), std::min(s.size(), KEY));
+        return key_at(b, std::min(s.size(), KEY));
+    }
+    // The bits of a word loaded from memory that hold its first k bytes,
+    // k <= 8.
+    static std::uint64_t first_bytes_mask(std::size_t k) {
+        static constexpr auto masks = [] {
+            std::array<std::uint64_t, 9> m{};
+            for (std::size_t j = 1; j <= 8; ++j) {
+                const std::uint64_t low = j == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * j)) - 1;
+                m[j] = std::endian::native == std::endian::little ? low : ~(~std::uint64_t{0} >> (8 * j));
+            }
+            return m;
+        }();
+        return masks[k];
+    }
+    // search_def for a name of up to KEY bytes, by its key, and for a
+    // longer one.
+    std::size_t find_key(Key k, std::size_t n) const {
+        for (std::size_t slot = hash_key(k, n) & (SLOTS - 1);; slot = next_slot(slot)) {
+            const Slot& e = slots_[slot];
+            if (e.index < 0) return NO_MATCH;
+            if (((e.key.lo ^ k.lo) | (e.key.hi ^ k.hi) | (e.size ^ n)) == 0) return static_cast<std::size_t>(e.index);
+        }
+    }
+    std::size_t find_long(std::string_view name) const {
+        const std::uint32_t h = hash(name);
+        for (std::size_t slot = h & (SLOTS - 1);; slot = next_slot(slot)) {
+            const Slot& e = slots_[slot];
+            if (e.index < 0) return NO_MATCH;
+            if (e.hash != h || e.size != name.size()) continue;
+            const std::string& n = entries_[static_cast<std::size_t>(e.index)].name;
+            if (same_bytes(n.data(), name.data(), name.size())) return static_cast<std::size_t>(e.index);
+        }
+    }
     static std::uint64_t load8(const char* p) {
         std::uint64_t w;
         std::memcpy(&w, p, 8);
@@ -118,6 +169,8 @@ private:
     struct Slot {
         std::uint32_t hash = 0;
         int index = -1;
+        std::size_t size = 0;  // of the name
+        Key key;               // of its first KEY bytes
     };
     static std::size_t next_slot(std::size_t slot) { return (slot + 1) & (SLOTS - 1); }
     // Makes entry k findable unless an earlier entry has its name.
