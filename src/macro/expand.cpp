@@ -225,7 +225,7 @@ void Expander::call(Scan& sc, const Macro& m, std::size_t w, std::size_t e) {
         return;
     }
     // The arguments and the body may bring a '%' in.
-    sc.r.percent |= m.percent || sc.s.substr(e, after - e).find('%') != std::string_view::npos;
+    sc.r.percent |= m.percent || find_percent_padded(sc.s.data() + e, after - e) != after - e;
     sc.i = sc.copied = after;
 }
 
@@ -265,11 +265,11 @@ std::size_t Expander::arguments(const Macro& m, std::string_view s, std::size_t 
             rep_.error("syntax");
             return ABANDONED;
         }
-        const std::size_t start = nextchar(s, p + 1);
+        const std::size_t start = p + 1 + skip_blanks_padded(s.data() + p + 1, s.size() - (p + 1));
         p = start;
         // Only a '"', a ',' and a ')' matter here.
         for (;; ++p) {
-            p += find_any(s.data() + p, s.size() - p, '"', ',', ')');
+            p += find_any_padded(s.data() + p, s.size() - p, '"', ',', ')');
             if (p >= s.size()) break;
             if (s[p] == '"')
                 q = !q;

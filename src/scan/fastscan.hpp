@@ -175,6 +175,22 @@ inline const char* first_hit(const char* p, Hit hit) {
 #endif
 }
 
+// Index of the first byte of p[0, n) in the class hit, where the fifteen
+// bytes after p + n may be read: no byte is looked at alone.
+template <class Hit>
+inline std::size_t first_hit_padded(const char* p, std::size_t n, Hit hit) {
+#if defined(MEKRO_SSE2)
+    for (std::size_t i = 0; i < n; i += 16) {
+        unsigned m = lanes(hit(load16(p + i)));
+        if (n - i < 16) m &= (1u << (n - i)) - 1;
+        if (m) return i + static_cast<std::size_t>(std::countr_zero(m));
+    }
+    return n;
+#else
+    return first_hit(p, n, hit);
+#endif
+}
+
 }  // namespace detail
 
 // Index of the first byte of p[0, n) in one of the classes of M; n when
@@ -211,6 +227,21 @@ inline std::size_t find_pair(const char* p, std::size_t n, char c) {
 inline std::size_t find_any(const char* p, std::size_t n, char a, char b, char c) {
     using detail::either, detail::eq;
     return detail::first_hit(p, n, [=](auto x) { return either(either(eq(x, a), eq(x, b)), eq(x, c)); });
+}
+// The same where the fifteen bytes after p + n may be read.
+inline std::size_t find_any_padded(const char* p, std::size_t n, char a, char b, char c) {
+    using detail::either, detail::eq;
+    return detail::first_hit_padded(p, n, [=](auto x) { return either(either(eq(x, a), eq(x, b)), eq(x, c)); });
+}
+// Index of the first byte of p[0, n) that is no blank, n when there is
+// none, where the fifteen bytes after p + n may be read.
+inline std::size_t skip_blanks_padded(const char* p, std::size_t n) {
+    return detail::first_hit_padded(p, n, [](auto x) { return detail::class_miss<bytes::BLANK>(x); });
+}
+// Index of the first '%' in p[0, n), n when there is none, where the
+// fifteen bytes after p + n may be read.
+inline std::size_t find_percent_padded(const char* p, std::size_t n) {
+    return detail::first_hit_padded(p, n, [](auto x) { return detail::class_hit<bytes::PERCENT>(x); });
 }
 
 // Replaces each byte equal to from in p[0, n) by to. The sixteen bytes at
