@@ -206,16 +206,16 @@ bool Expander::run_on(Scan& sc, std::size_t w) {
 
 bool Expander::lookup(Scan& sc, std::size_t w, std::size_t e) {
     // The byte after a scanned text is never '(' (see expand).
-    const Macro* m = table_.calls(sc.s.substr(w, e - w), sc.s.data()[e]);
-    if (m == nullptr) return false;
-    call(sc, *m, w, e);
+    const MacroTable::Callee* c = table_.calls(sc.s.substr(w, e - w), sc.s.data()[e]);
+    if (c == nullptr) return false;
+    call(sc, *c, w, e);
     return true;
 }
 
-void Expander::call(Scan& sc, const Macro& m, std::size_t w, std::size_t e) {
+void Expander::call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::size_t e) {
     sc.r.changed = true;
     out_.append_padded(sc.s.data() + sc.copied, w - sc.copied);
-    const std::size_t after = expand_call(m, sc.s, e);
+    const std::size_t after = expand_call(c, sc.s, e);
     if (after == ABANDONED) {
         // The call and the rest of the line stay as they are.
         sc.r.percent |= sc.s.find('%', w) != std::string_view::npos;
@@ -225,11 +225,17 @@ void Expander::call(Scan& sc, const Macro& m, std::size_t w, std::size_t e) {
         return;
     }
     // The arguments and the body may bring a '%' in.
-    sc.r.percent |= m.percent || find_percent_padded(sc.s.data() + e, after - e) != after - e;
+    sc.r.percent |= c.percent || find_percent_padded(sc.s.data() + e, after - e) != after - e;
     sc.i = sc.copied = after;
 }
 
-std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_t name_end) {
+std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end) {
+    if (c.short_body != 0) {
+        out_.append_padded(c.body, c.short_body - 1u);
+        check_size();
+        return name_end;
+    }
+    const Macro& m = table_[static_cast<std::size_t>(c.index)];
     if (m.parcount == 0) {
         if (m.padded())
             out_.append_padded(m.body.data(), m.body.size());
@@ -240,12 +246,12 @@ std::size_t Expander::expand_call(const Macro& m, std::string_view s, std::size_
     }
     std::size_t p = arguments(m, s, name_end);
     if (p == ABANDONED) return p;
-    const char c = at(s, p);
-    if (c == ',') {
+    const char end = at(s, p);
+    if (end == ',') {
         rep_.error("too many parameters");
         return ABANDONED;
     }
-    if (c != ')') {
+    if (end != ')') {
         rep_.error("syntax");
         return ABANDONED;
     }

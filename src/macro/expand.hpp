@@ -80,12 +80,12 @@ private:
     MEKRO_COLD bool run_on(Scan& sc, std::size_t w);
     // Expands the call at word [w, e), if it is one; true when it was.
     bool lookup(Scan& sc, std::size_t w, std::size_t e);
-    void call(Scan& sc, const Macro& m, std::size_t w, std::size_t e);
+    void call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::size_t e);
 
     static constexpr std::size_t ABANDONED = static_cast<std::size_t>(-1);
     // Appends the expansion of the call of entry k at [i, name_end) and
     // returns the position after the call, or ABANDONED.
-    std::size_t expand_call(const Macro& m, std::string_view s, std::size_t name_end);
+    std::size_t expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end);
     // The arguments of the call of m from p on into args_; the position
     // after them (at the closing parenthesis), or ABANDONED.
     std::size_t arguments(const Macro& m, std::string_view s, std::size_t p);

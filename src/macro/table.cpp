@@ -1,6 +1,7 @@
 #include "macro/table.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mekro {
 
@@ -21,7 +22,19 @@ void MacroTable::index(std::size_t k) {
     const std::uint32_t h = hash(name);
     std::size_t slot = h & (SLOTS - 1);
     while (slots_[slot].index >= 0) slot = next_slot(slot);
-    slots_[slot] = Slot{h, static_cast<int>(k), name.size(), padded_key(name)};
+    const Macro& m = entries_[k];
+    Callee& c = slots_[slot];
+    c = Callee{};
+    c.key = padded_key(name);
+    c.hash = h;
+    c.index = static_cast<int>(k);
+    c.size = static_cast<std::uint32_t>(name.size());
+    c.parcount = static_cast<std::uint8_t>(m.parcount);
+    c.percent = m.percent;
+    if (m.parcount == 0 && m.body.size() <= SHORT_BODY) {
+        c.short_body = static_cast<std::uint8_t>(1 + m.body.size());
+        std::memcpy(c.body, m.body.data(), m.body.size());
+    }
     slot_of_[k] = static_cast<std::uint16_t>(slot);
 }
 
@@ -37,7 +50,7 @@ void MacroTable::erase_slot(std::size_t slot) {
             hole = j;
         }
     }
-    slots_[hole] = Slot{};
+    slots_[hole] = Callee{};
 }
 
 void MacroTable::drop_length(std::string_view name) {

@@ -49,8 +49,8 @@ public:
         // turn them away before any hashing.
         const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
         if (!may_name(first, name.size())) return NO_MATCH;
-        if (name.size() <= KEY) return find_key(padded_key(name), name.size());
-        return find_long(name);
+        const Callee* c = name.size() <= KEY ? find_key(padded_key(name), name.size()) : find_long(name);
+        return c != nullptr ? static_cast<std::size_t>(c->index) : NO_MATCH;
     }
 
     // False when no entry's name has this first byte and this length (as
@@ -62,23 +62,39 @@ public:
     unsigned char first_low() const { return first_low_; }
     unsigned char first_high() const { return first_high_; }
 
+    // What a call needs of an entry, kept in the entry's slot beside the
+    // key of its name, so that most calls read a single line of the cache:
+    // the entry, its parameter count, whether its body holds a '%', and the
+    // body itself when it takes no parameters and is short.
+    static constexpr std::size_t KEY = 16;
+    static constexpr std::size_t SHORT_BODY = 32;
+    struct Key {
+        std::uint64_t lo = 0, hi = 0;
+    };
+    struct alignas(64) Callee {
+        Key key;                   // of the name's first KEY bytes
+        std::uint32_t hash = 0;    // of the name
+        int index = -1;            // of the entry; -1: the slot is free
+        std::uint32_t size = 0;    // of the name
+        std::uint8_t parcount = 0;
+        bool percent = false;      // a '%' stands in the body
+        std::uint8_t short_body = 0;  // 1 + the size of the body in body, or 0
+        // The body, with zeros after it, when short_body says so: all of its
+        // SHORT_BODY bytes may be read.
+        char body[SHORT_BODY] = {};
+    };
+    static_assert(SHORT_BODY >= TextBuffer::READABLE && SHORT_BODY < 255);
+
     // The macro that word calls where next_byte follows it: the earliest
     // entry of that name, when it takes no parameters or next_byte is '('.
     // nullptr when the word is no call there. Every path that decides
-    // whether a word is a call asks this.
-    // The KEY bytes from word's start may be read.
-    const Macro* calls(std::string_view word, char next_byte) const {
+    // whether a word is a call asks this. The KEY bytes from word's start
+    // may be read.
+    const Callee* calls(std::string_view word, char next_byte) const {
         const std::size_t n = word.size();
-        std::size_t k = NO_MATCH;
-        if (!may_name(n == 0 ? 0 : static_cast<unsigned char>(word[0]), n))
-            k = NO_MATCH;
-        else if (n <= KEY)
-            k = find_key(key_at(word.data(), n), n);
-        else
-            k = find_long(word);
-        if (k == NO_MATCH) return nullptr;
-        const Macro& m = entries_[k];
-        return m.parcount == 0 || next_byte == '(' ? &m : nullptr;
+        if (!may_name(n == 0 ? 0 : static_cast<unsigned char>(word[0]), n)) return nullptr;
+        const Callee* c = n <= KEY ? find_key(key_at(word.data(), n), n) : find_long(word);
+        return c != nullptr && (c->parcount == 0 || next_byte == '(') ? c : nullptr;
     }
 
     void append(std::string name, std::string body, int parcount);
@@ -92,10 +108,6 @@ public:
     // A name of up to KEY bytes is held in its slot as a key: its bytes in
     // two words, zeros after them. A lookup compares keys and lengths there
     // without going to the entry.
-    static constexpr std::size_t KEY = 16;
-    struct Key {
-        std::uint64_t lo = 0, hi = 0;
-    };
     // The key of p[0, n), n <= KEY, where p[0, KEY) may be read.
     static Key key_at(const char* p, std::size_t n) {
         return Key{load8(p) & first_bytes_mask(n < 8 ? n : 8), load8(p + 8) & first_bytes_mask(n < 8 ? 0 : n - 8)};
@@ -140,21 +152,21 @@ private:
     }
     // search_def for a name of up to KEY bytes, by its key, and for a
     // longer one.
-    std::size_t find_key(Key k, std::size_t n) const {
+    const Callee* find_key(Key k, std::size_t n) const {
         for (std::size_t slot = hash_key(k, n) & (SLOTS - 1);; slot = next_slot(slot)) {
-            const Slot& e = slots_[slot];
-            if (e.index < 0) return NO_MATCH;
-            if (((e.key.lo ^ k.lo) | (e.key.hi ^ k.hi) | (e.size ^ n)) == 0) return static_cast<std::size_t>(e.index);
+            const Callee& e = slots_[slot];
+            if (e.index < 0) return nullptr;
+            if (((e.key.lo ^ k.lo) | (e.key.hi ^ k.hi) | (e.size ^ n)) == 0) return &e;
         }
     }
-    std::size_t find_long(std::string_view name) const {
+    const Callee* find_long(std::string_view name) const {
         const std::uint32_t h = hash(name);
         for (std::size_t slot = h & (SLOTS - 1);; slot = next_slot(slot)) {
-            const Slot& e = slots_[slot];
-            if (e.index < 0) return NO_MATCH;
+            const Callee& e = slots_[slot];
+            if (e.index < 0) return nullptr;
             if (e.hash != h || e.size != name.size()) continue;
             const std::string& n = entries_[static_cast<std::size_t>(e.index)].name;
-            if (same_bytes(n.data(), name.data(), name.size())) return static_cast<std::size_t>(e.index);
+            if (same_bytes(n.data(), name.data(), name.size())) return &e;
         }
     }
     static std::uint64_t load8(const char* p) {
@@ -166,12 +178,6 @@ private:
         h = (h ^ w) * 0xff51afd7ed558ccdull;
         return h ^ (h >> 32);
     }
-    struct Slot {
-        std::uint32_t hash = 0;
-        int index = -1;
-        std::size_t size = 0;  // of the name
-        Key key;               // of its first KEY bytes
-    };
     static std::size_t next_slot(std::size_t slot) { return (slot + 1) & (SLOTS - 1); }
     // Makes entry k findable unless an earlier entry has its name.
     void index(std::size_t k);
@@ -181,7 +187,7 @@ private:
     // Clears the length bit of name unless another entry still needs it.
     void drop_length(std::string_view name);
     std::vector<Macro> entries_;
-    std::vector<Slot> slots_ = std::vector<Slot>(SLOTS);
+    std::vector<Callee> slots_ = std::vector<Callee>(SLOTS);
     std::uint64_t lengths_[256] = {};  // bit (length % 64) per first byte
     unsigned char first_low_ = 0, first_high_ = 0;
     // Sets first_low_ and first_high_ from lengths_.
