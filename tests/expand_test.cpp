@@ -107,3 +107,28 @@ TEST(Expander, KeptRemarksAtEveryPlace) {
         EXPECT_EQ(expanded(t, before + "X;X", false, said), before + "1;1") << pad;
     }
 }
+
+TEST(Expander, BodiesOfEveryLengthAroundTheShortOnes) {
+    // A body without parameters of up to 32 bytes is copied from the
+    // table's slot, a longer one from the entry: both give the same text,
+    // and a '%' in either is seen.
+    for (std::size_t n : {0, 1, 15, 16, 31, 32, 33, 48, 64, 200}) {
+        for (bool percent : {false, true}) {
+            std::string body;
+            for (std::size_t k = 0; k < n; ++k) body += static_cast<char>(k % 3 == 2 ? LINE_BREAK : 'a' + k % 26);
+            if (percent && n != 0) body[n / 2] = '%';
+            MacroTable t;
+            t.append("B", body, 0);
+            Positions positions;
+            StringConsole console;
+            Reporter rep(positions, console);
+            Expander x(t, rep, true);
+            const std::string text = "x B y" + std::string(64, '\n');
+            const Expander::Result r = x.expand(std::string_view(text.data(), 5), true);
+            SCOPED_TRACE(std::to_string(n) + (percent ? " bytes with a '%'" : " bytes"));
+            EXPECT_TRUE(r.changed);
+            EXPECT_EQ(std::string(x.text()), "x " + body + " y");
+            EXPECT_EQ(r.percent, percent && n != 0);
+        }
+    }
+}
