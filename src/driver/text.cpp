@@ -154,10 +154,10 @@ void Run::text_lines() {
     const bool copy = table_.defcount() == 0 && !marks_;
 
     // Where lines are copied, the window goes in blocks of 64 bytes, each
-    // sorted into class bits once (copied_line). Else each line is scanned
-    // up to its first byte that is no blank and its first text stop
-    // (long_line): a line whose text before that stop is only words goes to
-    // the expander's word scan, any other to its whole scan.
+    // sorted into class bits once (copied_line). Else the 64 bytes from each
+    // line's start are (line_at): a line whose text before its first text
+    // stop is only words goes to the expander's word scan, any other to its
+    // whole scan.
     const char* const w = p;
     std::size_t block = 0;
     Classes64 cur{}, next{};
