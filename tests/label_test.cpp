@@ -84,3 +84,30 @@ TEST(Labels, GroupsAtEveryDistanceFromTheEnds) {
     }
     EXPECT_EQ(console.text, "");
 }
+
+// Lines whose replaced text outgrows the room taken at a time: many groups
+// close together, and pieces of text longer than that room between them.
+TEST(Labels, LinesLongerThanTheRoomTakenAtATime) {
+    Positions pos;
+    StringConsole console;
+    Reporter rep(pos, console);
+    Labels labels(rep);
+    struct Case {
+        std::size_t groups, piece;
+    };
+    const Case cases[] = {{400, 0}, {400, 1}, {300, 7}, {3, 1023}, {3, 1024}, {3, 1025}, {2, 5000}, {1, 70000}};
+    for (const Case& c : cases) {
+        labels.set_prefix(c.piece % 2 ? "a_prefix_longer_than_sixteen" : "L");
+        std::string text, want;
+        for (std::size_t g = 0; g < c.groups; ++g) {
+            const std::string piece(c.piece, static_cast<char>('a' + g % 26));
+            text += piece + "%%next,pcur%%";
+            want += piece + (c.piece % 2 ? "a_prefix_longer_than_sixteen" : "L") +
+                    std::to_string(labels.spec_label_count + 1 + static_cast<long long>(g));
+        }
+        const std::unique_ptr<char[]> own(new char[text.size()]);
+        std::memcpy(own.get(), text.data(), text.size());
+        EXPECT_EQ(labels.process(std::string_view(own.get(), text.size())), want) << c.groups << " " << c.piece;
+    }
+    EXPECT_EQ(console.text, "");
+}

@@ -11,35 +11,66 @@
 
 namespace mekro {
 
-inline void Labels::copy_before(std::string_view line, std::size_t from, std::size_t i) {
-    // Where the line goes on for READABLE bytes after i, the piece goes over
-    // in fixed blocks.
-    if (line.size() - i >= TextBuffer::READABLE) [[likely]]
-        out_.append_padded(line.data() + from, i - from);
-    else
-        out_.append(line.data() + from, i - from);
+namespace {
+// The room at the end of a TextBuffer held in two pointers while pieces go
+// in one after another, so that they are not chained through its length.
+struct Writer {
+    TextBuffer& text;
+    char* o;
+    char* limit;
+    explicit Writer(TextBuffer& t) : text(t), o(t.room(0)), limit(o) {}
+    // Room for n more bytes, and the buffer's slack after them.
+    char* room(std::size_t n) {
+        if (static_cast<std::size_t>(limit - o) < n) [[unlikely]] {
+            text.done(o);
+            const std::size_t ask = n > 1024 ? n : 1024;
+            o = text.room(ask);
+            limit = o + ask;
+        }
+        return o;
+    }
+    void done() { text.done(o); }
+};
+
+// Copies p[0, n) to o. Where READABLE more bytes after p[0, n) may be read,
+// in whole blocks of sixteen: up to 31 bytes past n are written.
+char* copy_piece(char* o, const char* p, std::size_t n, bool readable) {
+    static_assert(TextBuffer::SLACK >= 32);
+    if (readable) [[likely]] {
+        copy16(o, p);
+        copy16(o + 16, p + 16);
+        if (n > 32) [[unlikely]]
+            for (std::size_t k = 32; k < n; k += 16) copy16(o + k, p + k);
+    } else {
+        TextBuffer::copy(o, p, n);
+    }
+    return o + n;
 }
+}  // namespace
 
 void Labels::print_value(long long v) {
     label_ = Label{LabelKind::value, v};
 }
 
-inline void Labels::put_label() {
+inline char* Labels::write_label(char* o) const {
+    // At most the prefix and DECIMAL_ROOM bytes: the label of a failed
+    // print is the prefix and "null".
+    static_assert(DECIMAL_ROOM >= sizeof prefix16_ && DECIMAL_ROOM >= 4);
     switch (label_.kind) {
-    case LabelKind::none: return;
-    case LabelKind::null: out_.append(null_label_); return;
+    case LabelKind::none: return o;
+    case LabelKind::null:
+        std::memcpy(o, null_label_.data(), null_label_.size());
+        return o + null_label_.size();
     case LabelKind::value: {
         const std::size_t k = prefix_.size();
-        static_assert(DECIMAL_ROOM >= sizeof prefix16_);
-        char* o = out_.room(k + DECIMAL_ROOM);
         if (k <= sizeof prefix16_)
             std::memcpy(o, prefix16_, sizeof prefix16_);
         else
             std::memcpy(o, prefix_.data(), k);
-        out_.done(put_decimal(o + k, label_.value));
-        return;
+        return put_decimal(o + k, label_.value);
     }
     }
+    return o;
 }
 
 std::string_view Labels::process(std::string_view line) {
@@ -52,24 +83,31 @@ bool Labels::plain_groups(std::string_view line) {
     // the call before returned is of no use any more.
     constexpr ByteClass STOPS = bytes::PERCENT | bytes::QUOTE | bytes::BACKSLASH;
     const std::size_t n = line.size();
+    const char* const p = line.data();
     out_.clear();
+    Writer w(out_);
     bool changed = false;
     std::size_t copied = 0, i = 0;
     for (;;) {
-        i += find_class<STOPS>(line.data() + i, n - i);
+        i += find_class<STOPS>(p + i, n - i);
         if (i + 1 >= n) break;
-        if (line[i] != '%') return scan_groups(line, i, copied, changed);
+        if (line[i] != '%') {
+            w.done();
+            return scan_groups(line, i, copied, changed);
+        }
         std::size_t end;
         if (line[i + 1] != '%' || !special_function(line, i, end)) {
             ++i;
             continue;
         }
         changed = true;
-        copy_before(line, copied, i);
-        put_label();
+        char* o = w.room(i - copied + prefix_.size() + DECIMAL_ROOM);
+        o = copy_piece(o, p + copied, i - copied, n - i >= TextBuffer::READABLE);
+        w.o = write_label(o);
         i = copied = end;
     }
-    if (changed) out_.append(line.data() + copied, n - copied);
+    if (changed) w.o = copy_piece(w.room(n - copied), p + copied, n - copied, false);
+    w.done();
     return changed;
 }
 
@@ -89,8 +127,8 @@ bool Labels::scan_groups(std::string_view line, std::size_t i, std::size_t copie
         std::size_t end;
         if (c == '%' && !quote && !str_quote && at(line, i + 1) == '%' && special_function(line, i, end)) {
             changed = true;
-            copy_before(line, copied, i);
-            put_label();
+            out_.append(line.data() + copied, i - copied);
+            out_.done(write_label(out_.room(prefix_.size() + DECIMAL_ROOM)));
             i = copied = end;
             continue;
         }

@@ -64,15 +64,14 @@ private:
     // The same from i on, where no backslash or string is open and out_
     // holds line[0, copied) replaced when changed.
     bool scan_groups(std::string_view line, std::size_t i, std::size_t copied, bool changed);
-    // Appends line[from, i) to out_.
-    void copy_before(std::string_view line, std::size_t from, std::size_t i);
     // Carries out one command, d its argument; printed tells whether a
     // print command of the group ran before.
     void run(LabelOp op, int d, bool& printed);
     void one_print(bool& printed);
     void print_value(long long v);
-    // Writes label_ at the end of out_.
-    void put_label();
+    // Writes label_ at o, which has room for the prefix and DECIMAL_ROOM
+    // bytes more; returns the end.
+    char* write_label(char* o) const;
 
     Reporter& rep_;
     TextBuffer out_;
