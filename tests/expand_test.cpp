@@ -108,6 +108,31 @@ TEST(Expander, KeptRemarksAtEveryPlace) {
     }
 }
 
+TEST(Expander, BodiesWithParametersOfEveryLengthAroundTheShortOnes) {
+    // The same for a macro of two parameters, its references at both ends
+    // of the body and between.
+    for (std::size_t n : {1, 2, 16, 31, 32, 33, 64}) {
+        std::string body, want;
+        for (std::size_t k = 0; k < n; ++k) {
+            const bool ref = k == 0 || k == n - 1 || k % 5 == 2;
+            body += ref ? static_cast<char>(PARAM_BASE + k % 2) : static_cast<char>('a' + k % 26);
+            want += ref ? (k % 2 ? "<two>" : "<one>") : std::string(1, static_cast<char>('a' + k % 26));
+        }
+        MacroTable t;
+        t.append("F", body, 2);
+        Positions positions;
+        StringConsole console;
+        Reporter rep(positions, console);
+        Expander x(t, rep, true);
+        const std::string text = "x F(<one>,<two>) y" + std::string(64, '\n');
+        const Expander::Result r = x.expand(std::string_view(text.data(), 18), true);
+        SCOPED_TRACE(std::to_string(n) + " bytes");
+        EXPECT_EQ(std::string(x.text()), "x " + want + " y");
+        EXPECT_EQ(console.text, "");
+        EXPECT_TRUE(r.changed);
+    }
+}
+
 TEST(Expander, BodiesOfEveryLengthAroundTheShortOnes) {
     // A body without parameters of up to 32 bytes is copied from the
     // table's slot, a longer one from the entry: both give the same text,

@@ -230,21 +230,20 @@ void Expander::call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::s
 }
 
 std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end) {
-    if (c.short_body != 0) {
-        out_.append_padded(c.body, c.short_body - 1u);
+    if (c.parcount == 0) {
+        if (c.short_body != 0) {
+            out_.append_padded(c.body, c.short_body - 1u);
+        } else {
+            const Macro& m = table_[static_cast<std::size_t>(c.index)];
+            if (m.padded())
+                out_.append_padded(m.body.data(), m.body.size());
+            else
+                out_.append(m.body);
+        }
         check_size();
         return name_end;
     }
-    const Macro& m = table_[static_cast<std::size_t>(c.index)];
-    if (m.parcount == 0) {
-        if (m.padded())
-            out_.append_padded(m.body.data(), m.body.size());
-        else
-            out_.append(m.body);
-        check_size();
-        return name_end;
-    }
-    std::size_t p = arguments(m, s, name_end);
+    std::size_t p = arguments(c.parcount, s, name_end);
     if (p == ABANDONED) return p;
     const char end = at(s, p);
     if (end == ',') {
@@ -255,13 +254,16 @@ std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view 
         rep_.error("syntax");
         return ABANDONED;
     }
-    put_body(m);
+    if (c.short_body != 0)
+        put_short_body(c);
+    else
+        put_body(table_[static_cast<std::size_t>(c.index)]);
     return p + 1;
 }
 
-std::size_t Expander::arguments(const Macro& m, std::string_view s, std::size_t p) {
+std::size_t Expander::arguments(int parcount, std::string_view s, std::size_t p) {
     bool q = false;  // one quote state for the whole argument list
-    for (int a = 0; a < m.parcount; ++a) {
+    for (int a = 0; a < parcount; ++a) {
         const char c = at(s, p);
         if (c == ')') {
             rep_.error("missing parameter");
@@ -310,6 +312,26 @@ void Expander::put_body(const Macro& m) {
         b = r + 1;
     }
     piece(b, m.body.size() - b);
+    check_size();
+}
+
+void Expander::put_short_body(const MacroTable::Callee& c) {
+    // As put_body, for a body kept in the slot: its references are the
+    // bytes of a parameter, found in one look at the slot's 32 bytes.
+    const char* body = c.body;
+    const std::size_t n = c.short_body - 1u;
+    constexpr auto last = static_cast<unsigned char>(PARAM_BASE + MAX_PARAMS - 1);
+    std::uint64_t refs = range_bits64<2>(body, PARAM_BASE, last) & ((std::uint64_t{1} << n) - 1);
+    std::size_t b = 0;
+    for (; refs != 0; refs &= refs - 1) {
+        const std::size_t r = static_cast<std::size_t>(std::countr_zero(refs));
+        out_.append_padded(body + b, r - b);
+        const std::size_t ref = static_cast<unsigned char>(body[r]) - PARAM_BASE;
+        if (ref < c.parcount) out_.append_padded(args_[ref].data(), args_[ref].size());
+        check_size();
+        b = r + 1;
+    }
+    out_.append_padded(body + b, n - b);
     check_size();
 }
 

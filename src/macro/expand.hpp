@@ -86,11 +86,13 @@ private:
     // Appends the expansion of the call of entry k at [i, name_end) and
     // returns the position after the call, or ABANDONED.
     std::size_t expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end);
-    // The arguments of the call of m from p on into args_; the position
+    // The parcount arguments of a call from p on into args_; the position
     // after them (at the closing parenthesis), or ABANDONED.
-    std::size_t arguments(const Macro& m, std::string_view s, std::size_t p);
+    std::size_t arguments(int parcount, std::string_view s, std::size_t p);
     // Appends the body of m with args_ in place of its parameters.
     void put_body(const Macro& m);
+    // The same for a body kept in c's slot.
+    void put_short_body(const MacroTable::Callee& c);
     // A text that expansion makes longer than MAX_EXPANDED, counted from
     // its start and with the rest of its line, is taken as the heap running
     // out: macros defined from macros can grow a few short lines into

@@ -31,7 +31,7 @@ void MacroTable::index(std::size_t k) {
     c.size = static_cast<std::uint32_t>(name.size());
     c.parcount = static_cast<std::uint8_t>(m.parcount);
     c.percent = m.percent;
-    if (m.parcount == 0 && m.body.size() <= SHORT_BODY) {
+    if (m.body.size() <= SHORT_BODY) {
         c.short_body = static_cast<std::uint8_t>(1 + m.body.size());
         std::memcpy(c.body, m.body.data(), m.body.size());
     }

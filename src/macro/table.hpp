@@ -65,7 +65,7 @@ public:
     // What a call needs of an entry, kept in the entry's slot beside the
     // key of its name, so that most calls read a single line of the cache:
     // the entry, its parameter count, whether its body holds a '%', and the
-    // body itself when it takes no parameters and is short.
+    // body itself when it is short.
     static constexpr std::size_t KEY = 16;
     static constexpr std::size_t SHORT_BODY = 32;
     struct Key {
