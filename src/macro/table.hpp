@@ -107,8 +107,8 @@ public:
     static_assert(SLOTS >= 4 * MAX_DEFS && (SLOTS & (SLOTS - 1)) == 0);
     // A name of up to KEY bytes is held in its slot as a key: its bytes in
     // two words, zeros after them. A lookup compares keys and lengths there
-    // without going to the entry.
-    // The key of p[0, n), n <= KEY, where p[0, KEY) may be read.
+    // without going to the entry. key_at gives the key of p[0, n), n <= KEY,
+    // where p[0, KEY) may be read.
     static Key key_at(const char* p, std::size_t n) {
         return Key{load8(p) & first_bytes_mask(n < 8 ? n : 8), load8(p + 8) & first_bytes_mask(n < 8 ? 0 : n - 8)};
     }
@@ -134,7 +134,7 @@ private:
     // The key of a name that may not be read past its end.
     static Key padded_key(std::string_view s) {
         char b[KEY] = {};
-        std::memcpy(b, s.data(), std::min(s.size(), KEY));
+        if (!s.empty()) std::memcpy(b, s.data(), std::min(s.size(), KEY));
         return key_at(b, std::min(s.size(), KEY));
     }
     // The bits of a word loaded from memory that hold its first k bytes,
