@@ -561,7 +561,9 @@ for t in $skipped; do
     else say "skipped: $t (not installed and could not be installed)"; fi
 done
 
-if [ -f "$out/plain.mekro" ] && [ -f "$out/plain.sed" ]; then
+# Under --callgrind sed does not run, and a plain.sed left by an earlier
+# timing run is of another size.
+if [ "$callgrind" = 0 ] && [ -f "$out/plain.mekro" ] && [ -f "$out/plain.sed" ]; then
     if cmp -s "$out/plain.mekro" "$out/plain.sed"; then
         say "plain: mekro's output is byte for byte the same as sed's"
     else
