@@ -157,3 +157,33 @@ TEST(Expander, BodiesOfEveryLengthAroundTheShortOnes) {
         }
     }
 }
+
+TEST(Expander, ShortBodiesWithParametersInTheLastSlot) {
+    // A body of up to 32 bytes is copied from the table's slot piece by
+    // piece around its references. The slot holds 32 bytes of body and no
+    // more, and the last slot ends the table: no piece may be read past it
+    // (the sanitizer build sees any byte that is).
+    std::string name;
+    for (int i = 0; MacroTable::hash(name) % MacroTable::SLOTS != MacroTable::SLOTS - 1; ++i)
+        name = "F" + std::to_string(i);
+    const char a = static_cast<char>(PARAM_BASE), b = static_cast<char>(PARAM_BASE + 1);
+    struct Body {
+        std::string body, want;
+    };
+    const std::vector<Body> bodies = {
+        {std::string{a}, "<x>"},
+        {std::string("ab") + a + "cd", "ab<x>cd"},
+        {std::string(30, 'q') + a, std::string(30, 'q') + "<x>"},
+        {std::string(15, 'q') + a + std::string(16, 'r'), std::string(15, 'q') + "<x>" + std::string(16, 'r')},
+        {a + std::string(30, 'r') + b, "<x>" + std::string(30, 'r') + "<y>"},
+        {std::string(31, 'q') + a, std::string(31, 'q') + "<x>"},
+    };
+    for (const Body& c : bodies) {
+        MacroTable t;
+        t.append(name, c.body, 2);
+        std::string said;
+        SCOPED_TRACE(std::to_string(c.body.size()) + " bytes");
+        EXPECT_EQ(expanded(t, name + "(<x>,<y>) z", true, said), c.want + " z");
+        EXPECT_EQ(said, "");
+    }
+}

@@ -317,8 +317,12 @@ void Expander::put_body(const Macro& m) {
 
 void Expander::put_short_body(const MacroTable::Callee& c) {
     // As put_body, for a body kept in the slot: its references are the
-    // bytes of a parameter, found in one look at the slot's 32 bytes.
-    const char* body = c.body;
+    // bytes of a parameter, found in one look at the slot's 32 bytes. A
+    // piece after a reference is copied in blocks that read up to 32 bytes
+    // past its start, past the slot's end: the body is copied out of the
+    // slot first, into room that holds them.
+    char body[2 * MacroTable::SHORT_BODY] = {};
+    std::memcpy(body, c.body, MacroTable::SHORT_BODY);
     const std::size_t n = c.short_body - 1u;
     constexpr auto last = static_cast<unsigned char>(PARAM_BASE + MAX_PARAMS - 1);
     std::uint64_t refs = range_bits64<2>(body, PARAM_BASE, last) & ((std::uint64_t{1} << n) - 1);
