@@ -108,9 +108,30 @@ TEST(Expander, KeptRemarksAtEveryPlace) {
     }
 }
 
+// What the scan of text makes of it as a line of the read block (with room
+// after it), macro name defined as body with parcount parameters.
+struct Scanned {
+    std::string text;
+    bool changed, percent;
+    std::string said;
+};
+Scanned scanned(const std::string& name, const std::string& body, int parcount, const std::string& text) {
+    MacroTable t;
+    t.append(name, body, parcount);
+    Positions positions;
+    StringConsole console;
+    Reporter rep(positions, console);
+    Expander x(t, rep, true);
+    const std::string block = text + std::string(64, '\n');
+    const Expander::Result r = x.expand(std::string_view(block.data(), text.size()), true);
+    return {std::string(r.changed ? x.text() : std::string_view(text).substr(0, r.cut)), r.changed, r.percent,
+            console.text};
+}
+
 TEST(Expander, BodiesWithParametersOfEveryLengthAroundTheShortOnes) {
-    // The same for a macro of two parameters, its references at both ends
-    // of the body and between.
+    // A body of up to 32 bytes is kept in the table's slot, a longer one in
+    // the entry: both give the same text. The references stand at both
+    // ends of the body and between.
     for (std::size_t n : {1, 2, 16, 31, 32, 33, 64}) {
         std::string body, want;
         for (std::size_t k = 0; k < n; ++k) {
@@ -118,42 +139,25 @@ TEST(Expander, BodiesWithParametersOfEveryLengthAroundTheShortOnes) {
             body += ref ? static_cast<char>(PARAM_BASE + k % 2) : static_cast<char>('a' + k % 26);
             want += ref ? (k % 2 ? "<two>" : "<one>") : std::string(1, static_cast<char>('a' + k % 26));
         }
-        MacroTable t;
-        t.append("F", body, 2);
-        Positions positions;
-        StringConsole console;
-        Reporter rep(positions, console);
-        Expander x(t, rep, true);
-        const std::string text = "x F(<one>,<two>) y" + std::string(64, '\n');
-        const Expander::Result r = x.expand(std::string_view(text.data(), 18), true);
         SCOPED_TRACE(std::to_string(n) + " bytes");
-        EXPECT_EQ(std::string(x.text()), "x " + want + " y");
-        EXPECT_EQ(console.text, "");
-        EXPECT_TRUE(r.changed);
+        const Scanned s = scanned("F", body, 2, "x F(<one>,<two>) y");
+        EXPECT_EQ(s.text, "x " + want + " y");
+        EXPECT_EQ(s.said, "");
     }
 }
 
 TEST(Expander, BodiesOfEveryLengthAroundTheShortOnes) {
-    // A body without parameters of up to 32 bytes is copied from the
-    // table's slot, a longer one from the entry: both give the same text,
-    // and a '%' in either is seen.
+    // The same without parameters, and a '%' in the body is seen.
     for (std::size_t n : {0, 1, 15, 16, 31, 32, 33, 48, 64, 200}) {
         for (bool percent : {false, true}) {
             std::string body;
             for (std::size_t k = 0; k < n; ++k) body += static_cast<char>(k % 3 == 2 ? LINE_BREAK : 'a' + k % 26);
             if (percent && n != 0) body[n / 2] = '%';
-            MacroTable t;
-            t.append("B", body, 0);
-            Positions positions;
-            StringConsole console;
-            Reporter rep(positions, console);
-            Expander x(t, rep, true);
-            const std::string text = "x B y" + std::string(64, '\n');
-            const Expander::Result r = x.expand(std::string_view(text.data(), 5), true);
             SCOPED_TRACE(std::to_string(n) + (percent ? " bytes with a '%'" : " bytes"));
-            EXPECT_TRUE(r.changed);
-            EXPECT_EQ(std::string(x.text()), "x " + body + " y");
-            EXPECT_EQ(r.percent, percent && n != 0);
+            const Scanned s = scanned("B", body, 0, "x B y");
+            EXPECT_TRUE(s.changed);
+            EXPECT_EQ(s.text, "x " + body + " y");
+            EXPECT_EQ(s.percent, percent && n != 0);
         }
     }
 }
@@ -165,7 +169,7 @@ TEST(Expander, ShortBodiesWithParametersInTheLastSlot) {
     // (the sanitizer build sees any byte that is).
     std::string name;
     for (int i = 0; MacroTable::hash(name) % MacroTable::SLOTS != MacroTable::SLOTS - 1; ++i)
-        name = "F" + std::to_string(i);
+        name = std::string(1, 'F').append(std::to_string(i));
     const char a = static_cast<char>(PARAM_BASE), b = static_cast<char>(PARAM_BASE + 1);
     struct Body {
         std::string body, want;
