@@ -561,9 +561,10 @@ for t in $skipped; do
     else say "skipped: $t (not installed and could not be installed)"; fi
 done
 
-# Under --callgrind sed does not run, and a plain.sed left by an earlier
-# timing run is of another size.
-if [ "$callgrind" = 0 ] && [ -f "$out/plain.mekro" ] && [ -f "$out/plain.sed" ]; then
+# Only when this run made both: outputs left by an earlier run (of another
+# size, or of another binary) say nothing of this one.
+if [[ " ${rows[*]} " == *" plain:mekro "* && " ${rows[*]} " == *" plain:sed "* ]] &&
+    [ -f "$out/plain.mekro" ] && [ -f "$out/plain.sed" ]; then
     if cmp -s "$out/plain.mekro" "$out/plain.sed"; then
         say "plain: mekro's output is byte for byte the same as sed's"
     else
