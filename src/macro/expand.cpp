@@ -64,7 +64,7 @@ MEKRO_FLATTEN Expander::Result Expander::expand_words(std::string_view s, std::s
         }
         const std::uint64_t name = len <= 16 ? names<1>(p, valid) : len <= 32 ? names<2>(p, valid) : names<4>(p, valid);
         while (sc.i < base + len && !sc.done) {
-            if (words(sc, p, base, name & (~std::uint64_t{0} << (sc.i - base)), firsts)) continue;
+            if (words(sc, base, name & (~std::uint64_t{0} << (sc.i - base)), firsts)) continue;
             // A word that runs on past the window cannot begin a call.
             sc.i = len == 64 && (name >> 63) ? word_end(s, base + 64) : base + len;
         }
@@ -147,7 +147,7 @@ void Expander::plain_run(Scan& sc) {
             const std::uint64_t stops = bits.stop & from;
             const std::uint64_t before = (stops ? (stops & (~stops + 1)) - 1 : valid) & from;
             sc.r.percent |= (bits.percent & before) != 0;
-            if (sc.words && words(sc, p, base, bits.name & before, ~std::uint64_t{0})) continue;
+            if (sc.words && words(sc, base, bits.name & before, ~std::uint64_t{0})) continue;
             if (stops) {
                 sc.i = base + static_cast<std::size_t>(std::countr_zero(stops));
                 return;
@@ -182,16 +182,15 @@ std::uint64_t Expander::first_bytes(const char* p, std::uint64_t valid) const {
     return range_bits64<Groups>(p, table_.first_low(), table_.first_high()) & valid;
 }
 
-bool Expander::words(Scan& sc, const char* p, std::size_t base, std::uint64_t name, std::uint64_t firsts) {
-    // The words that begin at the bits of name (bit k for byte base + k,
-    // which is p[k]) and at a bit of firsts: true when the scan goes on at
+bool Expander::words(Scan& sc, std::size_t base, std::uint64_t name, std::uint64_t firsts) {
+    // The words that begin at the bits of name (bit k for byte base + k)
+    // and at a bit of firsts: true when the scan goes on at
     // sc.i (a call was expanded or abandoned, or a word ran on past the 64
     // bytes).
     for (std::uint64_t starts = name & ~(name << 1) & firsts; starts != 0; starts &= starts - 1) {
         const unsigned a = static_cast<unsigned>(std::countr_zero(starts));
         const unsigned l = static_cast<unsigned>(std::countr_zero(~(name >> a)));
         if (a + l == 64) return run_on(sc, base + a);
-        if (!table_.may_name(static_cast<unsigned char>(p[a]), l)) continue;
         if (lookup(sc, base + a, base + a + l)) return true;
     }
     return false;
@@ -231,16 +230,13 @@ void Expander::call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::s
 
 std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end) {
     if (c.parcount == 0) {
+        // A body without references: one piece.
         if (c.short_body != 0) {
             out_.append_padded(c.body, c.short_body - 1u);
+            check_size();
         } else {
-            const Macro& m = table_[static_cast<std::size_t>(c.index)];
-            if (m.padded())
-                out_.append_padded(m.body.data(), m.body.size());
-            else
-                out_.append(m.body);
+            put_body(table_[static_cast<std::size_t>(c.index)]);
         }
-        check_size();
         return name_end;
     }
     std::size_t p = arguments(c.parcount, s, name_end);

@@ -76,7 +76,7 @@ private:
     // least and the greatest first byte of the macros' names.
     template <unsigned Groups>
     std::uint64_t first_bytes(const char* p, std::uint64_t valid) const;
-    bool words(Scan& sc, const char* p, std::size_t base, std::uint64_t name, std::uint64_t firsts);
+    bool words(Scan& sc, std::size_t base, std::uint64_t name, std::uint64_t firsts);
     MEKRO_COLD bool run_on(Scan& sc, std::size_t w);
     // Expands the call at word [w, e), if it is one; true when it was.
     bool lookup(Scan& sc, std::size_t w, std::size_t e);
