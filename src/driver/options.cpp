@@ -25,6 +25,10 @@ constexpr std::string_view LONG_USAGE =
     "  --deps=FILE          - write a make dependency file\n"
     "  --map=OUTFILE        - map assembler messages on standard input back to the sources\n"
     "  --warn               - warn about remarks and characters that hide text\n"
+    "  --notes              - add notes under messages that lead to the cause\n"
+    "  --syntax=ASM         - read sources as ASM does: mekro, ca65, 64tass, acme, xa or dasm\n"
+    "  --ext                - the extended language (#rept, #for, #once, #warning, ...)\n"
+    "  --import-defines=FILE - predefine the #define constants of a C header (repeatable)\n"
     "  --help               - this text\n"
     "  --version            - the name and version\n";
 
@@ -42,6 +46,16 @@ LineFormat line_format(std::string_view name) {
     if (name == "ca65") return LineFormat::ca65;
     if (name == "cpp") return LineFormat::cpp;
     if (name == "comment") return LineFormat::comment;
+    throw UsageError{};
+}
+
+Syntax syntax(std::string_view name) {
+    if (name == "mekro") return Syntax::mekro;
+    if (name == "ca65") return Syntax::ca65;
+    if (name == "64tass") return Syntax::tass64;
+    if (name == "acme") return Syntax::acme;
+    if (name == "xa") return Syntax::xa;
+    if (name == "dasm") return Syntax::dasm;
     throw UsageError{};
 }
 
@@ -64,6 +78,10 @@ const LongOption LONG_OPTIONS[] = {
     {"deps", true, [](Options& o, const std::string& v) { o.deps_file = v; }},
     {"map", true, [](Options& o, const std::string& v) { o.map_file = v; }},
     {"warn", false, [](Options& o, const std::string&) { o.warn = true; }},
+    {"notes", false, [](Options& o, const std::string&) { o.notes = true; }},
+    {"syntax", true, [](Options& o, const std::string& v) { o.syntax = syntax(v); }},
+    {"ext", false, [](Options& o, const std::string&) { o.ext = true; }},
+    {"import-defines", true, [](Options& o, const std::string& v) { o.import_defines.push_back(v); }},
     {"help", false, [](Options& o, const std::string&) { o.help = true; }},
     {"version", false, [](Options& o, const std::string&) { o.version = true; }},
 };

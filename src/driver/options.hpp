@@ -11,6 +11,9 @@ namespace mekro {
 // How a text line's source position is written ahead of it.
 enum class LineFormat { mekro, ca65, cpp, comment };
 
+// Whose lexical rules a source is read by: mekro's own, or an assembler's.
+enum class Syntax { mekro, ca65, tass64, acme, xa, dasm };
+
 struct Options {
     bool quiet_mode = false;
     bool remove_remarks = true;
@@ -25,6 +28,10 @@ struct Options {
     std::string deps_file;  // empty: none written
     std::string map_file;   // not empty: the run maps positions instead
     bool warn = false;
+    bool notes = false;  // notes under messages, leading to the cause
+    bool ext = false;    // the extended language
+    Syntax syntax = Syntax::mekro;
+    std::vector<std::string> import_defines;  // C headers read for #define lines
     bool help = false;
     bool version = false;
 };

@@ -19,5 +19,9 @@ long options:
   --deps=FILE          - write a make dependency file
   --map=OUTFILE        - map assembler messages on standard input back to the sources
   --warn               - warn about remarks and characters that hide text
+  --notes              - add notes under messages that lead to the cause
+  --syntax=ASM         - read sources as ASM does: mekro, ca65, 64tass, acme, xa or dasm
+  --ext                - the extended language (#rept, #for, #once, #warning, ...)
+  --import-defines=FILE - predefine the #define constants of a C header (repeatable)
   --help               - this text
   --version            - the name and version
