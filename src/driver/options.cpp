@@ -50,12 +50,8 @@ LineFormat line_format(std::string_view name) {
 }
 
 Syntax syntax(std::string_view name) {
-    if (name == "mekro") return Syntax::mekro;
-    if (name == "ca65") return Syntax::ca65;
-    if (name == "64tass") return Syntax::tass64;
-    if (name == "acme") return Syntax::acme;
-    if (name == "xa") return Syntax::xa;
-    if (name == "dasm") return Syntax::dasm;
+    for (const LexRules& r : lex_rows)
+        if (r.name == name) return r.syntax;
     throw UsageError{};
 }
 

@@ -6,13 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "scan/rules.hpp"
+
 namespace mekro {
 
 // How a text line's source position is written ahead of it.
 enum class LineFormat { mekro, ca65, cpp, comment };
-
-// Whose lexical rules a source is read by: mekro's own, or an assembler's.
-enum class Syntax { mekro, ca65, tass64, acme, xa, dasm };
 
 struct Options {
     bool quiet_mode = false;

@@ -27,7 +27,7 @@ Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_inclu
       defs_(table_, expander_, reader_, rep_),
       includer_(fs, positions_, rep_, reader_, expander_, std::move(system_includes)),
       dispatcher_(cond_, defs_, includer_, rep_),
-      warnings_(positions_, rep_),
+      warnings_(positions_, rep_, lexer_),
       out_(console) {}
 
 static_assert(LINE_BREAK == '\1');
@@ -118,6 +118,7 @@ void Run::take_options() {
     quiet_mode_ = opts_.quiet_mode;
     remove_remarks_ = opts_.remove_remarks;
     remove_spaces_ = opts_.remove_spaces;
+    lexer_ = Lexer(lex_rules(opts_.syntax));
     if (opts_.add_dot_lines) marks_ = line_marks(opts_.line_format);
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);

@@ -23,6 +23,7 @@
 #include "macro/table.hpp"
 #include "output/block.hpp"
 #include "output/marks.hpp"
+#include "scan/lexer.hpp"
 
 namespace mekro {
 
@@ -128,6 +129,7 @@ private:
     bool remove_remarks_ = true;
     bool remove_spaces_ = true;
     bool quick_lines_ = true;
+    Lexer lexer_;  // the rules of the selected syntax
 
     Positions positions_;
     Reporter rep_;

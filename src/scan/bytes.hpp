@@ -1,10 +1,13 @@
 // The byte rules of the whole program in one table: what a name is made of,
 // what a blank is, and where the line reader, the expander, the definitions
 // and the label scanner must stop. Every predicate on a single byte, and
-// every block scan in fastscan.hpp, is a set of bits of this table.
+// every block scan in fastscan.hpp, is a set of bits of this table. The
+// special bytes of a line are the ones the rows of rules.hpp name.
 #pragma once
 
 #include <cstdint>
+
+#include "scan/rules.hpp"
 
 namespace mekro {
 
@@ -22,6 +25,7 @@ inline constexpr ByteClass QUOTE = 1 << 4;      // '"': opens and closes a strin
 inline constexpr ByteClass PERCENT = 1 << 5;    // '%': a pair of them opens a label group
 inline constexpr ByteClass REMARK = 1 << 6;     // ';': starts a remark
 inline constexpr ByteClass HIGH = 1 << 7;       // 128 to 255
+inline constexpr ByteClass APOSTROPHE = 1 << 8; // '\'': opens a character constant where a syntax has them
 
 // What the line reader must look at.
 inline constexpr ByteClass LINE_STOP = CONTROL | BACKSLASH;
@@ -45,10 +49,11 @@ constexpr ByteClass classes_of(unsigned c) {
     if (name_byte(c)) k |= NAME;
     if (c == ' ' || c == '\t') k |= BLANK;
     if (c < 32 && c != '\t') k |= CONTROL;
-    if (c == '\\') k |= BACKSLASH;
-    if (c == '"') k |= QUOTE;
-    if (c == '%') k |= PERCENT;
-    if (c == ';') k |= REMARK;
+    if (c == static_cast<unsigned char>(MEKRO_RULES.backslash)) k |= BACKSLASH;
+    if (c == static_cast<unsigned char>(MEKRO_RULES.quote)) k |= QUOTE;
+    if (c == static_cast<unsigned char>(MEKRO_RULES.group)) k |= PERCENT;
+    if (c == static_cast<unsigned char>(MEKRO_RULES.remark)) k |= REMARK;
+    if (c == static_cast<unsigned char>(MEKRO_RULES.apostrophe)) k |= APOSTROPHE;
     if (c >= 128) k |= HIGH;
     return k;
 }
@@ -62,6 +67,18 @@ struct ByteTable {
 }  // namespace detail
 
 inline constexpr detail::ByteTable byte_table{};
+
+// Every row's special bytes are the ones the table's classes hold, so that
+// a block scan that stops at the classes stops at each row's bytes.
+static_assert([] {
+    for (const LexRules& r : lex_rows) {
+        auto is = [](char c, ByteClass k) { return byte_table.of[static_cast<unsigned char>(c)] == k; };
+        if (!is(r.remark, bytes::REMARK) || !is(r.quote, bytes::QUOTE) || !is(r.apostrophe, bytes::APOSTROPHE) ||
+            !is(r.backslash, bytes::BACKSLASH) || !is(r.group, bytes::PERCENT))
+            return false;
+    }
+    return true;
+}());
 
 // The classes of a byte, decided on its value whatever the signedness of char.
 constexpr ByteClass byte_class(unsigned char c) { return byte_table.of[c]; }

@@ -1,0 +1,100 @@
+// Reading a text line by the rules of one row of rules.hpp: which bytes
+// lie in strings and constants, which a backslash protects, where the
+// remark begins and whether a line ending in a backslash joins the next.
+// Every unit that looks at a line's strings asks here; a block scan takes
+// its stops from stop_classes.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "scan/bytes.hpp"
+#include "scan/rules.hpp"
+
+namespace mekro {
+
+// Where a scan of a line stands: outside strings, or in one.
+struct LexState {
+    char close = 0;        // the byte that ends the string or constant the scan is in; 0: outside
+    bool escaped = false;  // a backslash protects the next byte
+    unsigned char one = 0; // a one-byte constant: 1, its byte is next; 2, its closing apostrophe may be
+};
+
+// The byte classes where a block scan of a line has to stop and ask the
+// lexer: the remark byte, the bytes that open strings and constants, and a
+// backslash where it protects anything.
+constexpr ByteClass stop_classes(const LexRules& r) {
+    ByteClass k = bytes::REMARK | bytes::QUOTE;
+    if (r.escapes != Escapes::none) k |= bytes::BACKSLASH;
+    if (r.constants != Constants::none) k |= bytes::APOSTROPHE;
+    return k;
+}
+
+class Lexer {
+public:
+    constexpr Lexer() : r_(&MEKRO_RULES) {}
+    constexpr explicit Lexer(const LexRules& r) : r_(&r) {}
+
+    constexpr const LexRules& rules() const { return *r_; }
+    constexpr bool own_rules() const { return r_->own_rules; }
+    constexpr std::size_t max_line() const { return r_->max_line; }
+    constexpr ByteClass stops() const { return stop_classes(*r_); }
+
+    // Moves st past the byte c; true when c is free: it lies outside
+    // strings and constants and no backslash protects it. The byte that
+    // opens a string is free, the one that closes it is not.
+    constexpr bool step(LexState& st, char c) const {
+        const LexRules& r = *r_;
+        if (st.escaped) {
+            st.escaped = r.escapes == Escapes::chained && c == r.backslash;
+            return false;
+        }
+        if (st.one == 1) {
+            st.one = 2;
+            return false;
+        }
+        if (st.one == 2) {
+            st.one = 0;
+            if (c == r.apostrophe) return false;
+        }
+        if (st.close != 0) {
+            if (c == st.close)
+                st.close = 0;
+            else if (c == r.backslash && r.escapes != Escapes::none)
+                st.escaped = true;
+            return false;
+        }
+        if (c == r.quote) {
+            st.close = c;
+        } else if (c == r.apostrophe && r.constants == Constants::closed) {
+            st.close = c;
+        } else if (c == r.apostrophe && r.constants == Constants::one_byte) {
+            st.one = 1;
+        } else if (c == r.backslash && r.escapes == Escapes::chained) {
+            st.escaped = true;
+        }
+        return true;
+    }
+
+    // True while st lies in a string or constant, or a backslash protects
+    // the next byte.
+    static constexpr bool inside(const LexState& st) { return st.close != 0 || st.escaped || st.one == 1; }
+
+    // Where the remark of s begins, read from st on; npos when s has none.
+    constexpr std::size_t remark_at(std::string_view s, LexState st = {}) const {
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (step(st, s[i]) && s[i] == r_->remark) return i;
+        return std::string_view::npos;
+    }
+
+    // Whether a line whose text so far is so_far, and whose physical line
+    // ends in a backslash, goes on in the next line.
+    constexpr bool joins(std::string_view so_far) const {
+        return r_->remark_joins || remark_at(so_far) == std::string_view::npos;
+    }
+
+private:
+    const LexRules* r_;
+};
+
+}  // namespace mekro

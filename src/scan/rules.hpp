@@ -1,0 +1,80 @@
+// The lexical rules of a text line, one row per syntax: mekro's own rules
+// (the default), or the rules by which an assembler reads its sources.
+// Every special byte of a line is named here once; the byte table
+// (bytes.hpp) takes its classes from the mekro row, and the lexer
+// (lexer.hpp) reads a line by the selected row.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace mekro {
+
+// Whose lexical rules a source is read by: mekro's own, or an assembler's.
+enum class Syntax { mekro, ca65, tass64, acme, xa, dasm };
+
+// What a backslash protects.
+enum class Escapes : unsigned char {
+    chained,     // the byte after it, anywhere; a protected backslash protects the next byte in turn
+    in_strings,  // the byte after it inside strings and constants; "\\" is a pair
+    none,        // nothing: the backslash is a byte like any other
+};
+
+// How a character constant ends.
+enum class Constants : unsigned char {
+    none,      // the apostrophe is a byte like any other
+    closed,    // at the next apostrophe, as a string does at its quote
+    one_byte,  // after the one byte that follows the apostrophe; a closing apostrophe may follow
+};
+
+struct LexRules {
+    Syntax syntax;
+    std::string_view name;   // as --syntax names it
+    char remark;             // outside strings, starts a remark that runs to the line end
+    char quote;              // opens and closes a string
+    char apostrophe;         // opens a character constant, when constants has any
+    Constants constants;
+    Escapes escapes;
+    char backslash;          // protects a byte by escapes; at the end of a line, joins the next
+    bool remark_joins;       // a backslash at the end of a remark joins the next line too
+    bool own_rules;          // no assembler's: --warn points at what an assembler reads otherwise
+    std::size_t max_line;    // a logical line holds fewer bytes than this
+    char directive;          // the first byte of a directive line
+    char group;              // two of them open and close a label group
+};
+
+namespace lex {
+inline constexpr char REMARK = ';';
+inline constexpr char QUOTE = '"';
+inline constexpr char APOSTROPHE = '\'';
+inline constexpr char BACKSLASH = '\\';
+inline constexpr char DIRECTIVE = '#';
+inline constexpr char GROUP = '%';
+// The longest logical line: 499 bytes by mekro's rules, 65,535 by an
+// assembler's.
+inline constexpr std::size_t SHORT_LINES = 499;
+inline constexpr std::size_t LONG_LINES = 65535;
+}  // namespace lex
+
+// One row per Syntax, in the order of the enum.
+inline constexpr LexRules lex_rows[] = {
+    // syntax        name      remark        quote       apostrophe        constants            escapes              backslash       joins  own    max_line          directive       group
+    {Syntax::mekro,  "mekro",  lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::none,     Escapes::chained,    lex::BACKSLASH, true,  true,  lex::SHORT_LINES, lex::DIRECTIVE, lex::GROUP},
+    {Syntax::ca65,   "ca65",   lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::none,       lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+    {Syntax::tass64, "64tass", lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::none,       lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+    {Syntax::acme,   "acme",   lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::in_strings, lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+    {Syntax::xa,     "xa",     lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::none,       lex::BACKSLASH, true,  false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+    {Syntax::dasm,   "dasm",   lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::one_byte, Escapes::none,       lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+};
+
+constexpr const LexRules& lex_rules(Syntax s) { return lex_rows[static_cast<std::size_t>(s)]; }
+
+inline constexpr const LexRules& MEKRO_RULES = lex_rules(Syntax::mekro);
+
+static_assert([] {
+    for (std::size_t k = 0; k < sizeof lex_rows / sizeof lex_rows[0]; ++k)
+        if (static_cast<std::size_t>(lex_rows[k].syntax) != k) return false;
+    return true;
+}());
+
+}  // namespace mekro
