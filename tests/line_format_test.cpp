@@ -4,12 +4,14 @@
 // line as -l does, in its own syntax, and --map must read each back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/fs.hpp"
 #include "driver/run.hpp"
+#include "output/marks.hpp"
 
 using namespace mekro;
 
@@ -110,6 +112,7 @@ TEST(LineFormat, EachMarkStaysOneLineWhateverTheName) {
         const char* out;
     };
     const Case cases[] = {
+        {"-l", "\t.line 1,\"a\\011q\\\"b\\\\c\\012d\\015e\\177.asm\"\nx\n"},
         {"--line-format=ca65", ".dbg file, \"a\tq_b\\c_d_e\x7f.asm\", 2, 0\n.dbg line, \"a\tq_b\\c_d_e\x7f.asm\", 1\nx\n"},
         {"--line-format=cpp", "# 1 \"a\\011q\\\"b\\\\c\\012d\\015e\\177.asm\"\nx\n"},
         {"--line-format=comment", "; line 1 \"a\tq\"b\\c_d_e\x7f.asm\"\nx\n"},
@@ -124,11 +127,58 @@ TEST(LineFormat, EachMarkStaysOneLineWhateverTheName) {
     }
     MemoryFileSystem fs;
     StringConsole console;
-    fs.files["prog.s"] = cases[1].out;
+    fs.files["prog.s"] = cases[2].out;
     fs.standard_input = "prog.s:2: e\n";
     mekro::Run mapper(fs, console);
     ASSERT_EQ(mapper.main({"mekro", "--map=prog.s"}), 0);
     EXPECT_EQ(console.text, name + ":1: e\n");
+}
+
+// Every format written by a run and read back by --map: each output line
+// maps to its file, named as far as the format can carry the name, and its
+// line, whatever bytes the names hold.
+TEST(LineFormat, EveryFormatReadsBackTheNamesItWrote) {
+    const std::string main = "m,a\"i\\n\tx\ry\nz\x7f.asm";
+    const std::string inc = "sys/i,n\"c\\l\tu\x7f.inc";  // as found by <...>
+    struct Case {
+        std::string_view format;
+        const char* lost;  // the bytes it writes as '_'
+    };
+    // ca65 strings have no escapes; only cpp's escapes and mekro's quoted
+    // names carry a line end.
+    const Case cases[] = {{"mekro", ""}, {"ca65", "\"\r\n"}, {"cpp", ""}, {"comment", "\r\n"}};
+    auto carried = [](std::string name, const char* lost) {
+        for (char& c : name)
+            if (std::strchr(lost, c) != nullptr && c != '\0') c = '_';
+        return name;
+    };
+    for (const LineFormat& format : line_formats()) {
+        const Case* c = std::find_if(std::begin(cases), std::end(cases), [&](const Case& k) { return k.format == format.name; });
+        ASSERT_NE(c, std::end(cases)) << format.name << ": a format without a case here";
+        MemoryFileSystem fs;
+        StringConsole console;
+        fs.files[main] = "one\n#include <i,n\"c\\l\tu\x7f.inc>\nthree\n";
+        fs.files[inc] = "two\n";
+        mekro::Run run(fs, console, {"sys/%s"});
+        ASSERT_EQ(run.main({"mekro", "-q", "--line-format=" + std::string(format.name), main}), 0) << console.text;
+
+        // A message at each text line of the output.
+        const std::string out = fs.files["mekro.out"];
+        std::string messages;
+        long n = 0;
+        for (std::size_t p = 0; p < out.size(); p = out.find('\n', p) + 1) {
+            const std::string line = out.substr(p, out.find('\n', p) - p);
+            ++n;
+            if (line == "one" || line == "two" || line == "three") messages += "mekro.out:" + std::to_string(n) + ": " + line + "\n";
+        }
+        fs.standard_input = messages;
+        StringConsole mapped;
+        mekro::Run mapper(fs, mapped);
+        ASSERT_EQ(mapper.main({"mekro", "--map=mekro.out"}), 0);
+        EXPECT_EQ(mapped.text, carried(main, c->lost) + ":1: one\n" + carried(inc, c->lost) + ":1: two\n" +
+                                   carried(main, c->lost) + ":3: three\n")
+            << format.name << "\n" << out;
+    }
 }
 
 TEST(LineFormat, LAloneIsTheMekroFormatAndTheFormatImpliesL) {

@@ -70,9 +70,9 @@ TEST(Options, LineFormatImpliesDotLinesAndTheLastOneCounts) {
     Scan s = scan({"--line-format=cpp", "--line-format=comment", "a.asm"});
     ASSERT_FALSE(s.usage);
     EXPECT_TRUE(s.opts.add_dot_lines);
-    EXPECT_EQ(s.opts.line_format, LineFormat::comment);
+    EXPECT_EQ(s.opts.line_format->name, "comment");
     Scan plain = scan({"-l", "a.asm"});
-    EXPECT_EQ(plain.opts.line_format, LineFormat::mekro);
+    EXPECT_EQ(plain.opts.line_format->name, "mekro");
     EXPECT_EQ(scan({"a.asm"}).opts.add_dot_lines, false);
 }
 

@@ -17,9 +17,9 @@ constexpr std::string_view USAGE =
     "  -l             - Insert .line directives for error tracking\n"
     "  -q             - quiet mode\n";
 
+constexpr std::string_view LONG_USAGE_HEAD = "long options:\n  --line-format=FORMAT - line markers as ";
 constexpr std::string_view LONG_USAGE =
-    "long options:\n"
-    "  --line-format=FORMAT - line markers as mekro, ca65, cpp or comment (implies -l)\n"
+    " (implies -l)\n"
     "  --label-prefix=TEXT  - generated labels are TEXT and a number (default __)\n"
     "  --include-dir=DIR    - search DIR for #include <name> first (repeatable)\n"
     "  --deps=FILE          - write a make dependency file\n"
@@ -41,11 +41,8 @@ bool is_name(std::string_view text) {
     return true;
 }
 
-LineFormat line_format(std::string_view name) {
-    if (name == "mekro") return LineFormat::mekro;
-    if (name == "ca65") return LineFormat::ca65;
-    if (name == "cpp") return LineFormat::cpp;
-    if (name == "comment") return LineFormat::comment;
+const LineFormat* line_format(std::string_view name) {
+    if (const LineFormat* f = line_format_named(name)) return f;
     throw UsageError{};
 }
 
@@ -99,7 +96,9 @@ void long_option(const std::string& arg, Options& opts) {
 }  // namespace
 
 std::string_view usage_text() { return USAGE; }
-std::string_view long_usage_text() { return LONG_USAGE; }
+std::string long_usage_text() {
+    return std::string(LONG_USAGE_HEAD) + line_format_names() + std::string(LONG_USAGE);
+}
 std::string_view version_text() { return VERSION; }
 
 void read_command_line(const std::vector<std::string>& args, Options& opts, const OptionActions& act) {

@@ -6,12 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "output/marks.hpp"
 #include "scan/rules.hpp"
 
 namespace mekro {
-
-// How a text line's source position is written ahead of it.
-enum class LineFormat { mekro, ca65, cpp, comment };
 
 struct Options {
     bool quiet_mode = false;
@@ -21,7 +19,7 @@ struct Options {
     bool have_output = false;
     std::string file_output;
 
-    LineFormat line_format = LineFormat::mekro;  // written under -l
+    const LineFormat* line_format = &line_formats()[0];  // written under -l
     std::string label_prefix = "__";
     std::vector<std::string> include_dirs;
     std::string deps_file;  // empty: none written
@@ -51,7 +49,7 @@ void read_command_line(const std::vector<std::string>& args, Options& opts, cons
 
 std::string_view usage_text();
 // The long options, as --help lists them after the usage text.
-std::string_view long_usage_text();
+std::string long_usage_text();
 std::string_view version_text();
 
 }  // namespace mekro

@@ -119,7 +119,7 @@ void Run::take_options() {
     remove_remarks_ = opts_.remove_remarks;
     remove_spaces_ = opts_.remove_spaces;
     lexer_ = Lexer(lex_rules(opts_.syntax));
-    if (opts_.add_dot_lines) marks_ = line_marks(opts_.line_format);
+    if (opts_.add_dot_lines) marks_ = opts_.line_format->make(fs_);
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
     if (opts_.warn) {
@@ -208,16 +208,6 @@ void Run::write_summary() {
     e = put_decimal(e, rep_.errors());
     e = std::copy(tail.begin(), tail.end(), e);
     console_.write(std::string_view(text, static_cast<std::size_t>(e - text)));
-}
-
-std::unique_ptr<LineMarks> Run::line_marks(LineFormat format) {
-    switch (format) {
-    case LineFormat::mekro: return std::make_unique<DotLines>();
-    case LineFormat::ca65: return std::make_unique<Ca65Lines>(fs_);
-    case LineFormat::cpp: return std::make_unique<CppLines>();
-    case LineFormat::comment: return std::make_unique<CommentLines>();
-    }
-    return nullptr;
 }
 
 std::unique_ptr<OutputFile> Run::open_output(const std::string& name) {

@@ -118,7 +118,6 @@ private:
     // the output is in place, the output or a file the run read; empty
     // when it is none of them.
     std::string deps_clash_at_end();
-    std::unique_ptr<LineMarks> line_marks(LineFormat format);
 
     FileSystem& fs_;
     Console& stdout_;      // the console itself

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/fs.hpp"
+#include "output/marks.hpp"
 
 namespace mekro {
 
@@ -17,16 +18,6 @@ struct SourcePosition {
     const std::string* file = nullptr;  // null: the line has no source position
     long line = 0;
 };
-
-// A line marker in any of the formats mekro writes.
-struct Marker {
-    std::string file;
-    long line = 0;
-    bool counts_on = false;  // the lines after it count on from line
-};
-
-// The marker that text (one line without its line end) is, if it is one.
-bool read_marker(std::string_view text, Marker& m);
 
 class PositionMap {
 public:

@@ -5,16 +5,90 @@
 #include <string_view>
 
 #include "base/decimal.hpp"
+#include "scan/cursor.hpp"
 #include "scan/fastscan.hpp"
 
 namespace mekro {
+
+namespace {
+// A byte that would end the mark's line: a name can hold one only when the
+// command line gave it.
+bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+
+// name between double quotes, escaped as the C preprocessor escapes it: '"'
+// and '\' after a backslash, a control byte as a backslash and three octal
+// digits.
+std::string c_quoted(std::string_view name) {
+    std::string t = "\"";
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127) {
+            t += {'\\', static_cast<char>('0' + (u >> 6)), static_cast<char>('0' + (u >> 3 & 7)),
+                  static_cast<char>('0' + (u & 7))};
+            continue;
+        }
+        if (c == '"' || c == '\\') t += '\\';
+        t += c;
+    }
+    return t += '"';
+}
+
+// The byte that the escape at c.p stands for: up to three octal digits, or
+// the byte after the backslash. c.p is left at its last byte.
+char escaped(Cursor& c) {
+    int v = 0, k = 0;
+    for (; k < 3 && c.p + 1 < c.s.size(); ++k) {
+        const char d = c.s[c.p + 1];
+        if (d < '0' || d > '7') break;
+        v = v * 8 + (d - '0');
+        ++c.p;
+    }
+    return k > 0 ? static_cast<char>(v) : c.s[++c.p];
+}
+
+// The rest of a name that c_quoted wrote, after its opening quote; c.p is
+// left after the closing one.
+bool read_c_quoted(Cursor& c, std::string& name) {
+    name.clear();
+    for (; c.p < c.s.size(); ++c.p) {
+        char ch = c.s[c.p];
+        if (ch == '"') return ++c.p, true;
+        if (ch == '\\' && c.p + 1 < c.s.size()) ch = escaped(c);
+        name += ch;
+    }
+    return false;
+}
+
+// One name of a pedigree, up to the next ',' or the end: quoted when it
+// opens with '"' and a ',' or the end follows its closing quote, otherwise
+// as it stands. c.p is left at that ',' or the end.
+void read_pedigree_name(Cursor& c, std::string& name) {
+    Cursor q = c;
+    if (q.word("\"") && read_c_quoted(q, name) && (q.at_end() || q.s[q.p] == ',')) {
+        c = q;
+        return;
+    }
+    const std::size_t e = std::min(c.s.find(',', c.p), c.s.size());
+    name.assign(c.s.substr(c.p, e - c.p));
+    c.p = e;
+}
+
+// name as a pedigree holds it: as it is when it reads back so.
+std::string pedigree_name(const std::string& name) {
+    std::string back;
+    Cursor c{name};
+    read_pedigree_name(c, back);
+    if (back == name && std::none_of(name.begin(), name.end(), is_line_end)) return name;
+    return c_quoted(name);
+}
+}  // namespace
 
 const std::string& DotLines::pedigree(const Place& at) {
     if (!made_ || pedigree_id_ != at.chain_id) {
         pedigree_.clear();
         for (auto it = at.chain.rbegin(); it != at.chain.rend(); ++it) {
             pedigree_ += ',';
-            pedigree_ += *it;
+            pedigree_ += pedigree_name(*it);
         }
         pedigree_id_ = at.chain_id;
         made_ = true;
@@ -31,10 +105,6 @@ void DotLines::text_line(OutputBlock& out, const Place& at) {
 }
 
 namespace {
-// A byte that would end the mark's line: a name can hold one only when the
-// command line gave it.
-bool is_line_end(char c) { return c == '\n' || c == '\r'; }
-
 // One mark: head, the number n, tail and a line end.
 void put_mark(OutputBlock& out, std::string_view head, long long n, std::string_view tail) {
     out.put(head.data(), head.size());
@@ -81,21 +151,7 @@ void Ca65Lines::text_line(OutputBlock& out, const Place& at) {
 }
 
 void CppLines::text_line(OutputBlock& out, const Place& at) {
-    put_mark(out, "# ", at.line, tail_.of(at, [](const std::string& file) {
-        std::string t = " \"";
-        for (char c : file) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 32 || u == 127) {
-                // As the C preprocessor writes it: three octal digits.
-                t += {'\\', static_cast<char>('0' + (u >> 6)), static_cast<char>('0' + (u >> 3 & 7)),
-                      static_cast<char>('0' + (u & 7))};
-                continue;
-            }
-            if (c == '"' || c == '\\') t += '\\';
-            t += c;
-        }
-        return t += '"';
-    }));
+    put_mark(out, "# ", at.line, tail_.of(at, [](const std::string& file) { return ' ' + c_quoted(file); }));
 }
 
 void CommentLines::text_line(OutputBlock& out, const Place& at) {
@@ -141,6 +197,87 @@ void write_text(OutputBlock& out, LineMarks* marks, const Place& at, const char*
         n -= k + 1;
         marks->next_line(out, at);
     }
+}
+
+namespace {
+
+// "\t.line N,inner,...,main"
+bool read_dot_line(std::string_view text, Marker& m) {
+    Cursor c{text};
+    c.blanks();
+    if (!c.word(".line") || (c.blanks(), !c.number(m.line)) || !c.word(",")) return false;
+    read_pedigree_name(c, m.file);
+    return true;
+}
+
+// ".dbg line, "NAME", N"
+bool read_ca65(std::string_view text, Marker& m) {
+    Cursor c{text};
+    c.blanks();
+    if (!c.word(".dbg") || (c.blanks(), !c.word("line"))) return false;
+    c.blanks();
+    if (!c.word(",") || (c.blanks(), !c.word("\"")) || !c.until('"', m.file)) return false;
+    c.blanks();
+    return c.word(",") && (c.blanks(), c.number(m.line));
+}
+
+// # N "NAME", or #line N "NAME", and what follows the name passed over
+bool read_cpp(std::string_view text, Marker& m) {
+    Cursor c{text};
+    if (!c.word("#")) return false;
+    c.blanks();
+    if (c.word("line")) c.blanks();
+    if (!c.number(m.line) || (c.blanks(), !c.word("\"")) || !read_c_quoted(c, m.file)) return false;
+    return m.counts_on = true;
+}
+
+// ; line N "NAME", the name up to the last quote
+bool read_comment(std::string_view text, Marker& m) {
+    Cursor c{text};
+    if (!c.word("; line ") || !c.number(m.line) || !c.word(" \"")) return false;
+    const std::size_t e = c.s.rfind('"');
+    if (e < c.p) return false;
+    m.file.assign(c.s.substr(c.p, e - c.p));
+    return true;
+}
+
+template <class Marks>
+std::unique_ptr<LineMarks> make(FileSystem&) {
+    return std::make_unique<Marks>();
+}
+
+const LineFormat LINE_FORMATS[] = {
+    {"mekro", make<DotLines>, read_dot_line},
+    {"ca65", [](FileSystem& fs) -> std::unique_ptr<LineMarks> { return std::make_unique<Ca65Lines>(fs); }, read_ca65},
+    {"cpp", make<CppLines>, read_cpp},
+    {"comment", make<CommentLines>, read_comment},
+};
+
+}  // namespace
+
+std::span<const LineFormat> line_formats() { return LINE_FORMATS; }
+
+const LineFormat* line_format_named(std::string_view name) {
+    for (const LineFormat& f : LINE_FORMATS)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+std::string line_format_names() {
+    std::string t;
+    const std::size_t n = std::size(LINE_FORMATS);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k != 0) t += k + 1 == n ? " or " : ", ";
+        t += LINE_FORMATS[k].name;
+    }
+    return t;
+}
+
+bool read_marker(std::string_view text, Marker& m) {
+    m.counts_on = false;
+    for (const LineFormat& f : LINE_FORMATS)
+        if (f.read(text, m)) return true;
+    return false;
 }
 
 }  // namespace mekro

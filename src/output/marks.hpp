@@ -1,12 +1,16 @@
 // Line marks: what the output carries, on request, before its lines so that
-// the assembler can name the source line of each. One class per format; the
-// text writer tells the marks of every text line and of every output line
-// that a text line makes.
+// the assembler can name the source line of each. Each format is one row of
+// LINE_FORMATS: the name --line-format takes, its writer (one class per
+// format) and its reader, with which --map finds the source positions again.
+// The text writer tells the marks of every text line and of every output
+// line that a text line makes.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fs.hpp"
@@ -52,7 +56,10 @@ public:
     virtual bool every_line() const { return false; }
 };
 
-// "\t.line N,inner,...,main" before each text line.
+// "\t.line N,inner,...,main" before each text line. A name is written as it
+// is, unless it holds a ',' or a line end, or would otherwise not be read
+// back as itself: then it is written between double quotes, escaped as the
+// C preprocessor escapes it.
 class DotLines : public LineMarks {
 public:
     void text_line(OutputBlock& out, const Place& at) override;
@@ -115,6 +122,31 @@ public:
 private:
     NameText tail_;  // " "NAME""
 };
+
+// A line marker as the reader of its format finds it.
+struct Marker {
+    std::string file;
+    long line = 0;
+    bool counts_on = false;  // the lines after it count on from line
+};
+
+// One format of line markers.
+struct LineFormat {
+    std::string_view name;                              // as --line-format names it
+    std::unique_ptr<LineMarks> (*make)(FileSystem& fs);  // its writer
+    bool (*read)(std::string_view text, Marker& m);      // its reader: whether text is a marker
+};
+
+// Every format, mekro's own, the one -l alone writes, first.
+std::span<const LineFormat> line_formats();
+// The format of that name; null when there is none.
+const LineFormat* line_format_named(std::string_view name);
+// "mekro, ca65, cpp or comment", as the usage text lists them.
+std::string line_format_names();
+
+// Whether text (one line without its line end) is a marker of any of the
+// formats, and what it says.
+bool read_marker(std::string_view text, Marker& m);
 
 // Writes one text line: its marks, then bytes [p, p + n), in which the byte
 // brk stands for a line end, then a line end.

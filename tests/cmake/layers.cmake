@@ -3,8 +3,8 @@
 #
 #   driver                        the run, the command line, directive dispatch, #include
 #   cond                          #if and its expressions
-#   macro                         the table, definitions, expansion
-#   input output map label        lines in, bytes out, --map, label groups
+#   macro map                     the table, definitions, expansion; --map
+#   input output label            lines in, bytes out, label groups
 #   scan                          the byte table and the scans built on it
 #   base                          files, positions, reports, numbers
 #
@@ -19,7 +19,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   set(layer_scan 1)
   set(layer_input 2)
   set(layer_output 2)
-  set(layer_map 2)
+  set(layer_map 3)
   set(layer_label 2)
   set(layer_macro 3)
   set(layer_cond 4)
