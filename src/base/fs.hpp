@@ -18,6 +18,9 @@ struct FileId {
     unsigned long long dev = 0;
     unsigned long long ino = 0;
     bool valid = false;
+    // A device, such as /dev/null or NUL: writing to it takes nothing from
+    // any other name's file.
+    bool device = false;
     bool operator==(const FileId& o) const { return valid && o.valid && dev == o.dev && ino == o.ino; }
 };
 

@@ -14,7 +14,8 @@ namespace mekro {
 namespace {
 
 FileId id_of_stat(const struct stat& st) {
-    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), true};
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), true,
+            S_ISCHR(st.st_mode)};
 }
 
 FileId id_of_fd(int fd) {

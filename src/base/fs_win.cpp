@@ -27,7 +27,7 @@ FileId id_of_handle(HANDLE h) {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(h, &info)) return {};
     const unsigned long long index = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    return {info.dwVolumeSerialNumber, index, true};
+    return {info.dwVolumeSerialNumber, index, true, GetFileType(h) == FILE_TYPE_CHAR};
 }
 
 // A name of a named pipe (\\.\pipe\name, either slash, any case). To open

@@ -211,6 +211,8 @@ void Run::write_summary() {
 }
 
 std::unique_ptr<OutputFile> Run::open_output(const std::string& name) {
+    // An empty name names no file: the run fails before anything is read.
+    if (name.empty()) return nullptr;
     const FileId at_name = fs_.id_of(name);
     if (at_name == fs_.stdout_id()) {
         includer_.output_id = at_name;
@@ -230,7 +232,7 @@ void Run::opened(const std::string& name, FileId id) {
 }
 
 const char* Run::deps_clash(const std::string& input, const std::string& output) {
-    if (opts_.deps_file.empty()) return nullptr;
+    if (opts_.deps_file.empty() || fs_.id_of(opts_.deps_file).device) return nullptr;
     if (fs_.same_file(opts_.deps_file, input)) return "depsfile is the same as inputfile\n";
     if (fs_.same_file(opts_.deps_file, output)) return "depsfile is the same as outputfile\n";
     return nullptr;
@@ -238,6 +240,7 @@ const char* Run::deps_clash(const std::string& input, const std::string& output)
 
 std::string Run::deps_clash_at_end() {
     const FileId at = fs_.id_of(opts_.deps_file);
+    if (at.device) return {};
     if (at == fs_.id_of(file_output_)) return "depsfile is the same as outputfile\n";
     for (std::size_t k = 0; k < opened_ids_.size(); ++k) {
         if (!(at == opened_ids_[k])) continue;

@@ -112,11 +112,11 @@ private:
     std::unique_ptr<OutputFile> open_output(const std::string& name);
     void opened(const std::string& name, FileId id);
     // The message when the dependency file is the input or the output file,
-    // before the run starts; null when it is neither.
+    // before the run starts; null when it is neither, or a device.
     const char* deps_clash(const std::string& input, const std::string& output);
     // The message when the file at the dependency file's name is, now that
     // the output is in place, the output or a file the run read; empty
-    // when it is none of them.
+    // when it is none of them, or a device.
     std::string deps_clash_at_end();
 
     FileSystem& fs_;
