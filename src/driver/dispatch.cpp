@@ -32,7 +32,11 @@ void Dispatcher::dispatch(std::string& line, std::size_t hash) {
         if (h) (this->*h)(line, p);
         return;
     }
-    rep_.error("unknown directive \"" + line.substr(k) + "\"");
+    if (!assembler_line) {
+        rep_.error("unknown directive \"" + line.substr(k) + "\"");
+    } else if (cond_.disable == 0) {
+        assembler_line(line, hash);
+    }
 }
 
 void Dispatcher::if_(std::string& line, std::size_t pos) { cond_.do_if(line, pos); }

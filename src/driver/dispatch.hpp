@@ -4,6 +4,7 @@
 // that itself.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,12 @@ public:
         : cond_(cond), defs_(defs), inc_(inc), rep_(rep) {}
 
     // line holds a directive whose '#' stands at hash. A '#' alone does
-    // nothing; a keyword that is no directive's is reported.
+    // nothing; a keyword that is no directive's is reported, or, when
+    // assembler_line is set, handed to it in enabled text (and dropped in
+    // disabled text): the line is the assembler's own.
     void dispatch(std::string& line, std::size_t hash);
+
+    std::function<void(std::string_view line, std::size_t hash)> assembler_line;
 
 private:
     // Every handler is given the line and the position just after its

@@ -15,9 +15,15 @@ namespace {
 
 // The location of the names in a folder (not empty): a slash goes between
 // the folder and the name unless the folder's name ends in one.
+bool is_folder_separator(char c) { return c == '/' || c == '\\'; }
+
 std::string folder_location(std::string_view dir) {
-    const char last = dir.back();
-    return std::string(dir) + (last == '/' || last == '\\' ? "%s" : "/%s");
+    return std::string(dir) + (is_folder_separator(dir.back()) ? "%s" : "/%s");
+}
+
+// A name that no folder goes before: from the root, or from a drive.
+bool is_absolute(std::string_view name) {
+    return (!name.empty() && is_folder_separator(name[0])) || (name.size() >= 2 && name[1] == ':');
 }
 
 }  // namespace
@@ -33,9 +39,9 @@ std::vector<std::string> listed_includes(std::string_view folders) {
 }
 
 void Includer::search_first(const std::vector<std::string>& dirs) {
-    std::vector<std::string> first;
-    for (const std::string& dir : dirs) first.push_back(folder_location(dir));
-    system_includes_.insert(system_includes_.begin(), first.begin(), first.end());
+    first_.clear();
+    for (const std::string& dir : dirs) first_.push_back(folder_location(dir));
+    system_includes_.insert(system_includes_.begin(), first_.begin(), first_.end());
 }
 
 std::unique_ptr<InputFile> Includer::open(const std::string& name) {
@@ -45,9 +51,9 @@ std::unique_ptr<InputFile> Includer::open(const std::string& name) {
     return f;
 }
 
-std::unique_ptr<InputFile> Includer::open_system_include(const std::string& name) {
+std::unique_ptr<InputFile> Includer::open_at(const std::vector<std::string>& locations, const std::string& name) {
     std::string candidate;
-    for (const std::string& format : system_includes_) {
+    for (const std::string& format : locations) {
         candidate.clear();
         // The last "%s": a folder's name may hold one too.
         std::size_t at = format.rfind("%s");
@@ -64,6 +70,23 @@ std::unique_ptr<InputFile> Includer::open_system_include(const std::string& name
         }
     }
     return nullptr;
+}
+
+std::unique_ptr<InputFile> Includer::open_system_include(const std::string& name) {
+    return open_at(system_includes_, name);
+}
+
+std::unique_ptr<InputFile> Includer::open_quoted(const std::string& name) {
+    std::vector<std::string> locations{"%s"};
+    if (beside_ && !is_absolute(name) && !pos_.chain().empty()) {
+        // The including file's folder, when its name has one.
+        const std::string& includer = pos_.chain().back();
+        std::size_t dir = includer.size();
+        while (dir > 0 && !is_folder_separator(includer[dir - 1])) --dir;
+        if (dir > 0) locations.insert(locations.begin(), includer.substr(0, dir) + "%s");
+        locations.insert(locations.end(), first_.begin(), first_.end());
+    }
+    return open_at(locations, name);
 }
 
 void Includer::include(std::string& line, std::size_t pos) {
@@ -89,12 +112,7 @@ void Includer::include(std::string& line, std::size_t pos) {
     std::string name = line.substr(start, end - start);
 
     std::unique_ptr<InputFile> f;
-    if (open_c == '"') {
-        f = open(name);
-        if (f) pos_.push_source_file(name);
-    } else {
-        f = open_system_include(name);
-    }
+    f = open_c == '"' ? open_quoted(name) : open_system_include(name);
     if (!f) {
         rep_.error("can't open include file \"" + name + "\"");
         return;

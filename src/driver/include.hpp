@@ -33,6 +33,10 @@ public:
 
     // Folders searched for <name> before the other locations, in this order.
     void search_first(const std::vector<std::string>& dirs);
+    // From now on "name" is looked for beside the including file first, then
+    // as written, then in the folders of search_first, as assemblers look
+    // for their includes.
+    void search_beside() { beside_ = true; }
 
     // #include in enabled text; pos is just after the keyword.
     void include(std::string& line, std::size_t pos);
@@ -48,6 +52,12 @@ public:
 
 private:
     std::unique_ptr<InputFile> open(const std::string& name);
+    // Opens "name" and pushes the name it was opened under; null when it
+    // cannot be opened.
+    std::unique_ptr<InputFile> open_quoted(const std::string& name);
+    // The first of locations that opens name, "%s" in each standing for it;
+    // its name is pushed.
+    std::unique_ptr<InputFile> open_at(const std::vector<std::string>& locations, const std::string& name);
 
     FileSystem& fs_;
     Positions& pos_;
@@ -55,6 +65,8 @@ private:
     LineReader& reader_;
     Expander& expander_;
     std::vector<std::string> system_includes_;
+    std::vector<std::string> first_;  // the locations of search_first
+    bool beside_ = false;
 };
 
 }  // namespace mekro

@@ -119,6 +119,7 @@ void Run::take_options() {
     remove_remarks_ = opts_.remove_remarks;
     remove_spaces_ = opts_.remove_spaces;
     lexer_ = Lexer(lex_rules(opts_.syntax));
+    if (opts_.syntax != Syntax::mekro) assemblers_ways();
     if (opts_.add_dot_lines) marks_ = opts_.line_format->make(fs_);
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
@@ -164,6 +165,12 @@ int Run::open_files(const std::string& file_input) {
     }
     reader_.enter(std::move(input), file_input);
     return 0;
+}
+
+void Run::assemblers_ways() {
+    includer_.search_beside();
+    // A '#' line of the assembler's goes out as it was read.
+    dispatcher_.assembler_line = [this](std::string_view line, std::size_t hash) { put_as_read(line, hash); };
 }
 
 void Run::read_lines() {

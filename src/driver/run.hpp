@@ -66,6 +66,9 @@ private:
     int run(const std::vector<std::string>& args);
     // The options of the command line handed to the units they set.
     void take_options();
+    // What changes beyond the lexical rules when sources are read by an
+    // assembler's rules (--syntax other than mekro).
+    void assemblers_ways();
     // Opens the output and then the input, after the checks that may keep
     // the run from starting: 0, or the status to end with (the message is
     // printed).
@@ -87,6 +90,9 @@ private:
     void words_line(std::string_view line, std::size_t first, std::size_t cut);
     // Writes what expansion made of line: r.
     void put_expanded(std::string_view line, const Expander::Result& r, std::size_t first, bool padded);
+    // Writes a line as it was read, neither expanded nor cut; first is its
+    // first non-blank byte.
+    void put_as_read(std::string_view line, std::size_t first);
     // Text lines straight from the read block (driver/text.cpp).
     void text_lines();
     // Writes a text line's text, whose first non-blank byte is first.

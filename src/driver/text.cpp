@@ -186,6 +186,8 @@ void Run::text_lines() {
 }
 
 
+void Run::put_as_read(std::string_view line, std::size_t first) { put_text<TextAt::string>(line, first); }
+
 void Run::text_line(std::string_view line, std::size_t first, bool padded) {
     put_expanded(line, expander_.expand(line, padded), first, padded);
 }
