@@ -19,11 +19,11 @@ Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_inclu
       stdout_(console),
       console_(console, out_),
       rep_(positions_, console_),
-      expander_(table_, rep_, remove_remarks_),
-      reader_(positions_, rep_),
+      expander_(table_, rep_, remove_remarks_, lexer_),
+      reader_(positions_, rep_, lexer_),
       expr_(table_, rep_),
       cond_(expr_, rep_),
-      labels_(rep_),
+      labels_(rep_, lexer_),
       defs_(table_, expander_, reader_, rep_),
       includer_(fs, positions_, rep_, reader_, expander_, std::move(system_includes)),
       dispatcher_(cond_, defs_, includer_, rep_),
@@ -120,6 +120,8 @@ void Run::take_options() {
     remove_spaces_ = opts_.remove_spaces;
     lexer_ = Lexer(lex_rules(opts_.syntax));
     if (opts_.syntax != Syntax::mekro) assemblers_ways();
+    // The lines straight from the read block are read by mekro's rules.
+    if (!lexer_.mekro()) quick_lines_ = false;
     if (opts_.add_dot_lines) marks_ = opts_.line_format->make(fs_);
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
@@ -174,7 +176,7 @@ void Run::assemblers_ways() {
 }
 
 void Run::read_lines() {
-    lbuf_.reserve(MAX_LINE + 1);
+    lbuf_.reserve(lexer_.max_line() + 1);
     for (;;) {
         if (quick_lines_) text_lines();
         if (reader_.readline(lbuf_) == -1) break;

@@ -68,6 +68,7 @@ int LineReader::readline(std::string& out) {
     ++pos_.line;
     if (sources_.empty()) return -1;
     Source& s = sources_.back();
+    const std::size_t max_line = lexer_.max_line();
     bool quoted = false;
     // The caller's buffer is emptied only once this call is sure to deliver
     // a line: at the end of the input it keeps what it held.
@@ -77,14 +78,14 @@ int LineReader::readline(std::string& out) {
         started = true;
     };
     for (;;) {
-        if (started && out.size() >= MAX_LINE) {
+        if (started && out.size() >= max_line) {
             rep_.error("line too long");
             return 0;
         }
         // Plain bytes go over in one stretch: no backslash, no control byte.
         if (!quoted && s.pushed < 0 && s.pos < s.end) {
             const char* b = s.data + s.pos;
-            std::size_t room = std::min(s.end - s.pos, MAX_LINE - (started ? out.size() : 0));
+            std::size_t room = std::min(s.end - s.pos, max_line - (started ? out.size() : 0));
             std::size_t k = find_line_stop(b, room);
             if (k > 0 || b[0] == '\n') start();
             out.append(b, k);
@@ -102,6 +103,16 @@ int LineReader::readline(std::string& out) {
             continue;
         }
         if (c == '\n') {
+            if (quoted && !lexer_.joins(started ? std::string_view(out) : std::string_view())) {
+                // A remark ends in the backslash, and joins no line.
+                start();
+                if (out.size() + 1 >= max_line) {
+                    rep_.error("line too long");
+                    return 0;
+                }
+                out.push_back('\\');
+                return 0;
+            }
             if (quoted) {
                 if (on_join) on_join(started ? std::string_view(out) : std::string_view());
                 ++pos_.line;
@@ -116,7 +127,7 @@ int LineReader::readline(std::string& out) {
         if (quoted) {
             quoted = false;
             out.push_back('\\');
-            if (out.size() >= MAX_LINE) {
+            if (out.size() >= max_line) {
                 s.pushed = c;  // no room for the pair: c begins the next line
                 continue;
             }

@@ -1,5 +1,6 @@
 // The line reader: logical lines from the current source file, continued
-// lines joined, control characters dropped, at most MAX_LINE characters.
+// lines joined, control characters dropped, shorter than the line limit of
+// the lexer's rules.
 // It owns the stack of open files: every file, the main one and each
 // include, is entered through enter() and left here at its end.
 #pragma once
@@ -15,16 +16,18 @@
 #include "base/error.hpp"
 #include "base/fs.hpp"
 #include "base/positions.hpp"
+#include "scan/lexer.hpp"
 
 namespace mekro {
 
-inline constexpr std::size_t MAX_LINE = 499;
+// The line limit of mekro's own rules.
+inline constexpr std::size_t MAX_LINE = MEKRO_RULES.max_line;
 inline constexpr std::size_t READ_BLOCK = 1 << 17;
 inline constexpr std::size_t READ_PAD = 192;
 
 class LineReader {
 public:
-    LineReader(Positions& pos, Reporter& rep) : pos_(pos), rep_(rep) {}
+    LineReader(Positions& pos, Reporter& rep, const Lexer& lexer = MEKRO_LEXER) : pos_(pos), rep_(rep), lexer_(lexer) {}
 
     // Makes file the current file, read from its first line on; name is how
     // diagnostics show it. The first file entered is the main file. Each
@@ -73,6 +76,7 @@ private:
 
     Positions& pos_;
     Reporter& rep_;
+    const Lexer& lexer_;
     std::vector<Source> sources_;  // beside pos_.levels, one for each
     // One block for each depth, made when first needed and kept: entering a
     // file costs no allocation and no filling.

@@ -73,15 +73,23 @@ inline char* Labels::write_label(char* o) const {
     return o;
 }
 
+namespace {
+// Where the plain scan has to hand over to the lexer: a '%', and what may
+// open a string or protect a byte, by mekro's row and by any row.
+constexpr ByteClass MEKRO_STOPS = (stop_classes(MEKRO_RULES) & ~bytes::REMARK) | bytes::PERCENT;
+constexpr ByteClass ANY_STOPS = bytes::QUOTE | bytes::APOSTROPHE | bytes::BACKSLASH | bytes::PERCENT;
+}  // namespace
+
 std::string_view Labels::process(std::string_view line) {
-    return plain_groups(line) ? out_.view() : line;
+    const bool changed = lexer_.mekro() ? plain_groups<MEKRO_STOPS>(line) : plain_groups<ANY_STOPS>(line);
+    return changed ? out_.view() : line;
 }
 
+template <ByteClass STOPS>
 bool Labels::plain_groups(std::string_view line) {
     // Until the first string or backslash, every "%%" may open a group: one
     // scan looks for the '%' and for what ends this state. The text that
     // the call before returned is of no use any more.
-    constexpr ByteClass STOPS = bytes::PERCENT | bytes::QUOTE | bytes::BACKSLASH;
     const std::size_t n = line.size();
     const char* const p = line.data();
     out_.clear();
@@ -91,7 +99,7 @@ bool Labels::plain_groups(std::string_view line) {
     for (;;) {
         i += find_class<STOPS>(p + i, n - i);
         if (i + 1 >= n) break;
-        if (line[i] != '%') {
+        if (line[i] != MEKRO_RULES.group) {
             w.done();
             return scan_groups(line, i, copied, changed);
         }
@@ -116,24 +124,24 @@ bool Labels::scan_groups(std::string_view line, std::size_t i, std::size_t copie
     // line[0, copied) replaced when changed; false when none closed (out_
     // is then of no use).
     const std::size_t n = line.size();
-    bool quote = false, str_quote = false;
+    const char group = lexer_.rules().group;
+    LexState st;
     while (i < n) {
-        if (!quote) {
-            // Only '%', '"' and a backslash change anything here.
-            i += find_class<bytes::PERCENT | bytes::QUOTE | bytes::BACKSLASH>(line.data() + i, n - i);
+        if (!st.escaped && !st.one) {
+            // Only a '%' and what the lexer reads change anything here.
+            i += find_class<ANY_STOPS>(line.data() + i, n - i);
             if (i >= n) break;
         }
         const char c = line[i];
         std::size_t end;
-        if (c == '%' && !quote && !str_quote && at(line, i + 1) == '%' && special_function(line, i, end)) {
+        if (c == group && !Lexer::inside(st) && at(line, i + 1) == group && special_function(line, i, end)) {
             changed = true;
             out_.append(line.data() + copied, i - copied);
             out_.done(write_label(out_.room(prefix_.size() + DECIMAL_ROOM)));
             i = copied = end;
             continue;
         }
-        if (c == '"' && !quote) str_quote = !str_quote;
-        quote = (c == '\\');
+        lexer_.step(st, c);
         ++i;
     }
     if (changed) out_.append(line.data() + copied, n - copied);

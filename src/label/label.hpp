@@ -10,6 +10,7 @@
 
 #include "base/error.hpp"
 #include "base/text_buffer.hpp"
+#include "scan/lexer.hpp"
 
 namespace mekro {
 
@@ -20,7 +21,9 @@ enum class LabelOp : unsigned char;
 
 class Labels {
 public:
-    explicit Labels(Reporter& rep) : rep_(rep) {}
+    // lexer: the rules the lines are read by (it may change until the first
+    // line is).
+    explicit Labels(Reporter& rep, const Lexer& lexer = MEKRO_LEXER) : rep_(rep), lexer_(lexer) {}
 
     // The line with its label groups replaced: line itself when it holds
     // none that closes, else a text that stays good until the next call.
@@ -60,6 +63,7 @@ private:
     // Ends the group whose closing pair is at i.
     bool close_group(std::size_t i, bool printed, std::size_t& end);
     // The groups of line replaced in out_; false when none closed.
+    template <ByteClass Stops>
     bool plain_groups(std::string_view line);
     // The same from i on, where no backslash or string is open and out_
     // holds line[0, copied) replaced when changed.
@@ -74,6 +78,7 @@ private:
     char* write_label(char* o) const;
 
     Reporter& rep_;
+    const Lexer& lexer_;
     TextBuffer out_;
     Label label_{LabelKind::none, 0};
     std::string prefix_ = "__";

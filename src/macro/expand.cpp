@@ -11,8 +11,16 @@ namespace mekro {
 
 namespace {
 // What the scan must decide on besides words: a remark, a string or a
-// backslash.
-constexpr ByteClass PLAIN_STOPS = bytes::REMARK | bytes::QUOTE | bytes::BACKSLASH;
+// backslash by mekro's row, and by any row.
+constexpr ByteClass PLAIN_STOPS = stop_classes(MEKRO_RULES);
+constexpr ByteClass ANY_STOPS = [] {
+    ByteClass k = 0;
+    for (const LexRules& r : lex_rows) k |= stop_classes(r);
+    return k;
+}();
+// step reads mekro's row built in: a backslash protects the next byte
+// anywhere, a protected backslash too, and no apostrophe opens anything.
+static_assert(MEKRO_RULES.escapes == Escapes::chained && MEKRO_RULES.constants == Constants::none);
 }  // namespace
 
 void Expander::process_line(std::string& line, std::size_t from) {
@@ -79,10 +87,11 @@ MEKRO_FLATTEN Expander::Result Expander::expand_words(std::string_view s, std::s
 }
 
 void Expander::scan(Scan& sc) {
+    if (!lexer_.mekro()) return scan_by_rules(sc);
     const std::string_view s = sc.s;
     while (sc.i < s.size() && !sc.done) {
         if (!sc.quote && !sc.str_quote) {
-            plain_run(sc);
+            plain_run<PLAIN_STOPS>(sc);
             if (sc.i >= s.size() || sc.done) break;
         }
         step(sc);
@@ -125,6 +134,38 @@ void Expander::step(Scan& sc) {
     ++sc.i;
 }
 
+void Expander::scan_by_rules(Scan& sc) {
+    const std::string_view s = sc.s;
+    while (sc.i < s.size() && !sc.done) {
+        if (!Lexer::inside(sc.lex)) {
+            plain_run<ANY_STOPS>(sc);
+            if (sc.i >= s.size() || sc.done) break;
+        }
+        step_by_rules(sc);
+    }
+}
+
+void Expander::step_by_rules(Scan& sc) {
+    // One byte where the plain run stopped, or one the lexer reads as in
+    // a string or constant.
+    const std::string_view s = sc.s;
+    if (sc.lex.close != 0 && !sc.lex.escaped) {
+        // Inside a string only its end, a backslash and a '%' matter.
+        sc.i += find_class<bytes::QUOTE | bytes::APOSTROPHE | bytes::BACKSLASH | bytes::PERCENT>(s.data() + sc.i,
+                                                                                                 s.size() - sc.i);
+        if (sc.i >= s.size()) return;
+    }
+    const char c = s[sc.i];
+    sc.r.percent |= in_class(c, bytes::PERCENT);
+    if (lexer_.step(sc.lex, c) && c == lexer_.rules().remark && remove_remarks_) {
+        sc.r.cut = sc.i;
+        sc.done = true;
+        return;
+    }
+    ++sc.i;
+}
+
+template <ByteClass Stops>
 void Expander::plain_run(Scan& sc) {
     // No backslash protects the byte at i and no string is open: up to the
     // next byte that changes that (or starts a remark), only words matter.
@@ -139,9 +180,9 @@ void Expander::plain_run(Scan& sc) {
         const char* p = s.data() + base;
         // Most lines are short: their bits come from the first 16 or 32
         // bytes.
-        const Bits64 bits = len <= 16   ? classify<1>(p, valid, sc.words)
-                            : len <= 32 ? classify<2>(p, valid, sc.words)
-                                        : classify<4>(p, valid, sc.words);
+        const Bits64 bits = len <= 16   ? classify<Stops, 1>(p, valid, sc.words)
+                            : len <= 32 ? classify<Stops, 2>(p, valid, sc.words)
+                                        : classify<Stops, 4>(p, valid, sc.words);
         while (sc.i < base + len && !sc.done) {
             const std::uint64_t from = ~std::uint64_t{0} << (sc.i - base);
             const std::uint64_t stops = bits.stop & from;
@@ -158,9 +199,9 @@ void Expander::plain_run(Scan& sc) {
     }
 }
 
-template <unsigned Groups>
+template <ByteClass Stops, unsigned Groups>
 Expander::Bits64 Expander::classify(const char* p, std::uint64_t valid, bool words) {
-    Bits64 b{class_bits64<PLAIN_STOPS, 256, Groups>(p) & valid, class_bits64<bytes::PERCENT, 256, Groups>(p), 0};
+    Bits64 b{class_bits64<Stops, 256, Groups>(p) & valid, class_bits64<bytes::PERCENT, 256, Groups>(p), 0};
     // A byte from 128 on is seldom there, and seldom a letter.
     if (!words)
         b.name = 0;
@@ -258,7 +299,17 @@ std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view 
 }
 
 std::size_t Expander::arguments(int parcount, std::string_view s, std::size_t p) {
-    bool q = false;  // one quote state for the whole argument list
+    // One quote state for the whole argument list.
+    if (!lexer_.mekro()) {
+        LexState q;
+        return arguments(parcount, s, p, q);
+    }
+    bool q = false;
+    return arguments(parcount, s, p, q);
+}
+
+template <class State>
+std::size_t Expander::arguments(int parcount, std::string_view s, std::size_t p, State& q) {
     for (int a = 0; a < parcount; ++a) {
         const char c = at(s, p);
         if (c == ')') {
@@ -270,21 +321,32 @@ std::size_t Expander::arguments(int parcount, std::string_view s, std::size_t p)
             return ABANDONED;
         }
         const std::size_t start = p + 1 + skip_blanks_padded(s.data() + p + 1, s.size() - (p + 1));
-        p = start;
-        // Only a '"', a ',' and a ')' matter here.
-        for (;; ++p) {
-            p += find_any_padded(s.data() + p, s.size() - p, '"', ',', ')');
-            if (p >= s.size()) break;
-            if (s[p] == '"')
-                q = !q;
-            else if (!q)
-                break;
-        }
-        if (p >= s.size() && q) rep_.error("unterminated string");
+        p = argument_end(s, start, q);
+        if (p >= s.size() && open(q)) rep_.error("unterminated string");
         std::string_view arg = s.substr(start, p - start);
-        if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
+        const char quote = lexer_.rules().quote;
+        if (arg.size() >= 2 && arg.front() == quote && arg.back() == quote) arg = arg.substr(1, arg.size() - 2);
         args_[a] = arg;
     }
+    return p;
+}
+
+std::size_t Expander::argument_end(std::string_view s, std::size_t p, bool& q) const {
+    // Only a '"', a ',' and a ')' matter here: a backslash protects
+    // nothing in an argument list.
+    for (;; ++p) {
+        p += find_any_padded(s.data() + p, s.size() - p, MEKRO_RULES.quote, ',', ')');
+        if (p >= s.size()) return p;
+        if (s[p] == MEKRO_RULES.quote)
+            q = !q;
+        else if (!q)
+            return p;
+    }
+}
+
+std::size_t Expander::argument_end(std::string_view s, std::size_t p, LexState& q) const {
+    for (; p < s.size(); ++p)
+        if (lexer_.step(q, s[p]) && (s[p] == ',' || s[p] == ')')) return p;
     return p;
 }
 

@@ -12,6 +12,7 @@
 #include "base/error.hpp"
 #include "base/text_buffer.hpp"
 #include "macro/table.hpp"
+#include "scan/lexer.hpp"
 
 namespace mekro {
 
@@ -19,8 +20,10 @@ inline constexpr std::size_t MAX_EXPANDED = std::size_t{1} << 24;
 
 class Expander {
 public:
-    Expander(const MacroTable& table, Reporter& rep, const bool& remove_remarks)
-        : table_(table), rep_(rep), remove_remarks_(remove_remarks) {}
+    // lexer: the rules the lines are read by (it may change until the first
+    // line is).
+    Expander(const MacroTable& table, Reporter& rep, const bool& remove_remarks, const Lexer& lexer = MEKRO_LEXER)
+        : table_(table), rep_(rep), remove_remarks_(remove_remarks), lexer_(lexer) {}
 
     // What expand found in a text.
     struct Result {
@@ -55,20 +58,25 @@ private:
         std::size_t copied = 0;  // s[copied, i) still has to go to out_ once changed
         bool quote = false;      // a backslash stands before i
         bool str_quote = false;  // i lies inside a string
+        LexState lex{};          // the same, by a row other than mekro's
         bool words = false;      // there are macros: words are looked up
         bool done = false;       // a remark was cut or a call abandoned
     };
     // Scans sc.s from sc.i on; finish then puts what is left in out_.
     MEKRO_COLD void scan(Scan& sc);
+    // The same by the lexer's row, when it is not mekro's.
+    MEKRO_COLD void scan_by_rules(Scan& sc);
     Result finish(Scan& sc);
     void step(Scan& sc);
+    void step_by_rules(Scan& sc);
+    template <ByteClass Stops>
     void plain_run(Scan& sc);
     // Class bits of 64 bytes: bit k for byte k.
     struct Bits64 {
         std::uint64_t stop, percent, name;
     };
     // The bits of p[0, 16 * Groups) within valid; names only when words.
-    template <unsigned Groups>
+    template <ByteClass Stops, unsigned Groups>
     static Bits64 classify(const char* p, std::uint64_t valid, bool words);
     template <unsigned Groups>
     static std::uint64_t names(const char* p, std::uint64_t valid);
@@ -89,6 +97,15 @@ private:
     // The parcount arguments of a call from p on into args_; the position
     // after them (at the closing parenthesis), or ABANDONED.
     std::size_t arguments(int parcount, std::string_view s, std::size_t p);
+    template <class State>
+    std::size_t arguments(int parcount, std::string_view s, std::size_t p, State& q);
+    static bool open(bool q) { return q; }
+    static bool open(const LexState& q) { return Lexer::inside(q); }
+    // Where the argument that begins at p ends, in the quote state q of
+    // the argument list: mekro's rule, where every '"' toggles q, or the
+    // lexer's row.
+    std::size_t argument_end(std::string_view s, std::size_t p, bool& q) const;
+    std::size_t argument_end(std::string_view s, std::size_t p, LexState& q) const;
     // Appends the body of m with args_ in place of its parameters.
     void put_body(const Macro& m);
     // The same for a body kept in c's slot.
@@ -104,6 +121,7 @@ private:
     const MacroTable& table_;
     Reporter& rep_;
     const bool& remove_remarks_;
+    const Lexer& lexer_;
     TextBuffer in_;   // a copy of a text that has no room after it
     TextBuffer out_;
     std::string_view args_[MAX_PARAMS];

@@ -17,7 +17,7 @@ namespace mekro {
 struct LexState {
     char close = 0;        // the byte that ends the string or constant the scan is in; 0: outside
     bool escaped = false;  // a backslash protects the next byte
-    unsigned char one = 0; // a one-byte constant: 1, its byte is next; 2, its closing apostrophe may be
+    bool one = false;      // the next byte is a one-byte constant
 };
 
 // The byte classes where a block scan of a line has to stop and ask the
@@ -49,13 +49,9 @@ public:
             st.escaped = r.escapes == Escapes::chained && c == r.backslash;
             return false;
         }
-        if (st.one == 1) {
-            st.one = 2;
+        if (st.one) {
+            st.one = false;
             return false;
-        }
-        if (st.one == 2) {
-            st.one = 0;
-            if (c == r.apostrophe) return false;
         }
         if (st.close != 0) {
             if (c == st.close)
@@ -69,7 +65,7 @@ public:
         } else if (c == r.apostrophe && r.constants == Constants::closed) {
             st.close = c;
         } else if (c == r.apostrophe && r.constants == Constants::one_byte) {
-            st.one = 1;
+            st.one = true;
         } else if (c == r.backslash && r.escapes == Escapes::chained) {
             st.escaped = true;
         }
@@ -78,7 +74,7 @@ public:
 
     // True while st lies in a string or constant, or a backslash protects
     // the next byte.
-    static constexpr bool inside(const LexState& st) { return st.close != 0 || st.escaped || st.one == 1; }
+    static constexpr bool inside(const LexState& st) { return st.close != 0 || st.escaped || st.one; }
 
     // Where the remark of s begins, read from st on; npos when s has none.
     constexpr std::size_t remark_at(std::string_view s, LexState st = {}) const {
@@ -93,8 +89,14 @@ public:
         return r_->remark_joins || remark_at(so_far) == std::string_view::npos;
     }
 
+    // True for mekro's own row, which the fast paths of the line path read
+    // built in.
+    constexpr bool mekro() const { return r_ == &MEKRO_RULES; }
+
 private:
     const LexRules* r_;
 };
+
+inline constexpr Lexer MEKRO_LEXER{};
 
 }  // namespace mekro

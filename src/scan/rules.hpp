@@ -24,7 +24,7 @@ enum class Escapes : unsigned char {
 enum class Constants : unsigned char {
     none,      // the apostrophe is a byte like any other
     closed,    // at the next apostrophe, as a string does at its quote
-    one_byte,  // after the one byte that follows the apostrophe; a closing apostrophe may follow
+    one_byte,  // after the one byte that follows the apostrophe, with no closing one
 };
 
 struct LexRules {
