@@ -38,8 +38,9 @@
 //     line end, and under -l or a line format begins with a mark of its
 //     format (ca65's with a ".dbg file");
 //   - a bad long option (a line format with no value or one of no format, a
-//     prefix that is no name) gets the usage text alone, status 255 and no
-//     output;
+//     prefix that is no name) gets one line "mekro: ..." that names it, the
+//     usage text and the pointer at --help (or the usage text alone, when a
+//     bad -d option comes first), status 255 and no output;
 //   - a run with line marks (-l or a line format), --warn or the 0xC4
 //     prefix says and writes
 //     what the same run says without them (the plain run) but for these:
@@ -1018,8 +1019,11 @@ std::vector<std::string> check_plain(const Setup& s, const Outcome& first) {
 
 // What a run with a command line it does not take must do.
 void check_refused(const Outcome& o) {
-    if (o.status != 255 || o.said != mekro::usage_text() || o.written)
-        fail("a bad long option without the usage text alone", o.said);
+    const std::string tail = std::string(mekro::usage_text()) + std::string(mekro::help_pointer_text());
+    const std::size_t eol = o.said.find('\n');
+    const bool said = (o.said.starts_with("mekro: ") && eol != std::string::npos && o.said.substr(eol + 1) == tail) ||
+                      o.said == mekro::usage_text();
+    if (o.status != 255 || !said || o.written) fail("a bad long option without its line, the usage text and the pointer at --help", o.said);
 }
 
 // The report that the heap ran out is written in pieces, since it is made

@@ -34,8 +34,11 @@ struct Options {
 };
 
 // Thrown when the command line is not understood: the caller prints the
-// usage text.
-struct UsageError {};
+// usage text. A long option says what is wrong with it in why; a letter
+// leaves it empty.
+struct UsageError {
+    std::string why;
+};
 
 // What the scan hands back as it meets it, in order: the text after a
 // letter d, and the input file name.
@@ -48,6 +51,8 @@ struct OptionActions {
 void read_command_line(const std::vector<std::string>& args, Options& opts, const OptionActions& act);
 
 std::string_view usage_text();
+// The line after the usage text when a long option was not understood.
+std::string_view help_pointer_text();
 // The long options, as --help lists them after the usage text.
 std::string long_usage_text();
 std::string_view version_text();

@@ -65,8 +65,10 @@ void Run::end_fatal() {
     }
 }
 
-void Run::howto() {
+void Run::howto(std::string_view why) {
+    if (!why.empty()) console_.write("mekro: " + std::string(why) + "\n");
     console_.write(usage_text());
+    if (!why.empty()) console_.write(help_pointer_text());
     throw Fatal{STATUS_FAIL};
 }
 
@@ -94,8 +96,8 @@ int Run::run(const std::vector<std::string>& args) {
         }};
     try {
         read_command_line(args, opts_, actions);
-    } catch (const UsageError&) {
-        howto();
+    } catch (const UsageError& e) {
+        howto(e.why);
     }
     if (opts_.help || opts_.version) {
         console_.write(opts_.help ? usage_text() : version_text());

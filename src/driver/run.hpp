@@ -80,7 +80,9 @@ private:
     int end_run();
     // "summary: N error(s)", written without allocating.
     void write_summary();
-    [[noreturn]] void howto();
+    // The usage text; why, when not empty, says first what was wrong with
+    // a long option, and a pointer to --help follows.
+    [[noreturn]] void howto(std::string_view why = {});
     void predefine(const std::string& arg);
     // Writes the text line; first is its first non-blank byte. padded: the
     // line lies in the read block, which may be read 64 bytes past it.

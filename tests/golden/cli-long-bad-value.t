@@ -1,11 +1,13 @@
 A long option with a bad value (here a label prefix that holds a blank, so it
-could not be one label) prints the usage text and ends with status 255.
+could not be one label) is named with what its value may be, before the
+usage text and the pointer at --help; status 255.
 === args
 '--label-prefix=L 1' main.asm
 === file main.asm
 nop
 === absent mekro.out
 === stdout
+mekro: '--label-prefix=L 1': TEXT is one name, of letters, digits, '_', '@' and '.'
 mekro [-oq] file
   mekro version 0.13
   -o file        - define outputfile (default mekro.out)
@@ -14,5 +16,6 @@ mekro [-oq] file
   -s             - don't remove leading spaces
   -l             - Insert .line directives for error tracking
   -q             - quiet mode
+  --help         - list the long options
 === status
 255

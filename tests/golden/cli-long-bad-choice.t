@@ -1,0 +1,20 @@
+A long option whose value is none of those it knows lists the values, before
+the usage text and the pointer at --help; status 255.
+=== args
+--line-format=ca66 main.asm
+=== file main.asm
+nop
+=== absent mekro.out
+=== stdout
+mekro: '--line-format=ca66': FORMAT is mekro, ca65, cpp or comment
+mekro [-oq] file
+  mekro version 0.13
+  -o file        - define outputfile (default mekro.out)
+  -dname[=macro] - predefine macro
+  -r             - don't remove remarks
+  -s             - don't remove leading spaces
+  -l             - Insert .line directives for error tracking
+  -q             - quiet mode
+  --help         - list the long options
+=== status
+255
