@@ -5,7 +5,9 @@
 // knows, defined or not. The names are picked where an index goes wrong:
 // equal length and equal first and last eight bytes, one home slot for many
 // names, runs that go round the end of the slots, names defined more than
-// once, and lengths that share a length bit.
+// once, lengths that share a length bit, and the slots growing in between.
+// A home slot near the end of the largest table is near the end of each
+// smaller one too (their sizes are powers of two).
 #include "macro/table.hpp"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,9 @@ std::vector<Case> cases() {
          std::vector<Step>{{'d', "AAAAAAAAx"}, {'d', "BBBBBBBBx"}, {'d', "AAAAAAAAyyyyyyyy"}, {'d', "BBBBBBBByyyyyyyy"},
                            {'d', "CCCCCCCCzzzz"}, {'u', "AAAAAAAAx"}, {'u', "BBBBBBBByyyyyyyy"},
                            {'u', "DDDDDDDDx"}, {'u', "DDDDDDDDyyyyyyyy"}}},
+        {"a name defined twice before the slots grow twice: undefs after it uncover the second, then none",
+         std::vector<Step>{{'d', "TWICE"}, {'d', "TWICE"}} + define_all(first_colliding(40)) +
+             std::vector<Step>{{'u', "TWICE"}, {'u', colliding(3)}, {'u', "TWICE"}, {'d', colliding(3)}}},
         {"names of 1 to 17 bytes, each a prefix of the next",
          define_all({"p", "pp", "ppppppp", "pppppppp", "ppppppppp", "pppppppppppppppp", "ppppppppppppppppp"}) +
              std::vector<Step>{{'u', "pppppppp"}, {'u', "p"}}},

@@ -17,16 +17,13 @@ void MacroTable::index(std::size_t k) {
         ++hidden_;
         return;
     }
+    if (4 * (used_ + 1) > slots_.size()) grow();
     lengths_[first_byte(name)] |= length_bit(name);
     first_bytes();
-    const std::uint32_t h = hash(name);
-    std::size_t slot = h & (SLOTS - 1);
-    while (slots_[slot].index >= 0) slot = next_slot(slot);
     const Macro& m = entries_[k];
-    Callee& c = slots_[slot];
-    c = Callee{};
+    Callee c;
     c.key = padded_key(name);
-    c.hash = h;
+    c.hash = hash(name);
     c.index = static_cast<int>(k);
     c.size = static_cast<std::uint32_t>(name.size());
     c.parcount = static_cast<std::uint8_t>(m.parcount);
@@ -35,7 +32,23 @@ void MacroTable::index(std::size_t k) {
         c.short_body = static_cast<std::uint8_t>(1 + m.body.size());
         std::memcpy(c.body, m.body.data(), m.body.size());
     }
-    slot_of_[k] = static_cast<std::uint16_t>(slot);
+    slot_of_[k] = static_cast<std::uint16_t>(place(c));
+    ++used_;
+}
+
+std::size_t MacroTable::place(const Callee& c) {
+    std::size_t slot = c.hash & mask_;
+    while (slots_[slot].index >= 0) slot = next_slot(slot);
+    slots_[slot] = c;
+    return slot;
+}
+
+void MacroTable::grow() {
+    const std::vector<Callee> old = std::move(slots_);
+    slots_.assign(old.empty() ? MIN_SLOTS : 2 * old.size(), Callee{});
+    mask_ = slots_.size() - 1;
+    for (const Callee& c : old)
+        if (c.index >= 0) slot_of_[static_cast<std::size_t>(c.index)] = static_cast<std::uint16_t>(place(c));
 }
 
 void MacroTable::erase_slot(std::size_t slot) {
@@ -43,14 +56,15 @@ void MacroTable::erase_slot(std::size_t slot) {
     for (std::size_t j = next_slot(hole); slots_[j].index >= 0; j = next_slot(j)) {
         // The slot at j may fill the hole when its home lies at or before
         // the hole, going round the table.
-        const std::size_t home = slots_[j].hash & (SLOTS - 1);
-        if (((j - home) & (SLOTS - 1)) >= ((j - hole) & (SLOTS - 1))) {
+        const std::size_t home = slots_[j].hash & mask_;
+        if (((j - home) & mask_) >= ((j - hole) & mask_)) {
             slots_[hole] = slots_[j];
             slot_of_[static_cast<std::size_t>(slots_[hole].index)] = static_cast<std::uint16_t>(hole);
             hole = j;
         }
     }
     slots_[hole] = Callee{};
+    --used_;
 }
 
 void MacroTable::drop_length(std::string_view name) {

@@ -102,9 +102,12 @@ public:
     // mended where it changes, not built anew.
     void remove(std::size_t k);
 
-    // Open addressing over a table four times the largest count of names.
+    // Open addressing over a table at most a quarter full: none until the
+    // first name comes, then MIN_SLOTS slots, doubled as names come, up to
+    // SLOTS, four times the largest count of names.
+    static constexpr std::size_t MIN_SLOTS = 64;
     static constexpr std::size_t SLOTS = 2048;
-    static_assert(SLOTS >= 4 * MAX_DEFS && (SLOTS & (SLOTS - 1)) == 0);
+    static_assert(SLOTS >= 4 * MAX_DEFS && (SLOTS & (SLOTS - 1)) == 0 && (MIN_SLOTS & (MIN_SLOTS - 1)) == 0);
     // A name of up to KEY bytes is held in its slot as a key: its bytes in
     // two words, zeros after them. A lookup compares keys and lengths there
     // without going to the entry. key_at gives the key of p[0, n), n <= KEY,
@@ -116,7 +119,7 @@ public:
     // spread over the slots. Up to KEY bytes, the name's key; beyond, eight
     // bytes at a time (the last eight overlap the ones before when the
     // length is no multiple of eight). A name's home slot is
-    // hash(name) % SLOTS.
+    // hash(name) % the number of slots.
     static std::uint32_t hash(std::string_view s) {
         const std::size_t n = s.size();
         if (n <= KEY) return hash_key(padded_key(s), n);
@@ -151,9 +154,10 @@ private:
         return masks[k];
     }
     // search_def for a name of up to KEY bytes, by its key, and for a
-    // longer one.
+    // longer one. Only asked once may_name let the name through, so once a
+    // name was indexed and the slots are there.
     const Callee* find_key(Key k, std::size_t n) const {
-        for (std::size_t slot = hash_key(k, n) & (SLOTS - 1);; slot = next_slot(slot)) {
+        for (std::size_t slot = hash_key(k, n) & mask_;; slot = next_slot(slot)) {
             const Callee& e = slots_[slot];
             if (e.index < 0) return nullptr;
             if (((e.key.lo ^ k.lo) | (e.key.hi ^ k.hi) | (e.size ^ n)) == 0) return &e;
@@ -161,7 +165,7 @@ private:
     }
     const Callee* find_long(std::string_view name) const {
         const std::uint32_t h = hash(name);
-        for (std::size_t slot = h & (SLOTS - 1);; slot = next_slot(slot)) {
+        for (std::size_t slot = h & mask_;; slot = next_slot(slot)) {
             const Callee& e = slots_[slot];
             if (e.index < 0) return nullptr;
             if (e.hash != h || e.size != name.size()) continue;
@@ -178,16 +182,22 @@ private:
         h = (h ^ w) * 0xff51afd7ed558ccdull;
         return h ^ (h >> 32);
     }
-    static std::size_t next_slot(std::size_t slot) { return (slot + 1) & (SLOTS - 1); }
+    std::size_t next_slot(std::size_t slot) const { return (slot + 1) & mask_; }
     // Makes entry k findable unless an earlier entry has its name.
     void index(std::size_t k);
+    // Puts c into the first free slot from its home on; returns the slot.
+    std::size_t place(const Callee& c);
+    // Doubles the slots (or makes the first ones), every name placed anew.
+    void grow();
     // Empties a slot, moving later slots of its run back so that every
     // name stays reachable from its home slot.
     void erase_slot(std::size_t slot);
     // Clears the length bit of name unless another entry still needs it.
     void drop_length(std::string_view name);
     std::vector<Macro> entries_;
-    std::vector<Callee> slots_ = std::vector<Callee>(SLOTS);
+    std::vector<Callee> slots_;
+    std::size_t mask_ = 0;  // slots_.size() - 1
+    std::size_t used_ = 0;  // slots that hold a name
     std::uint64_t lengths_[256] = {};  // bit (length % 64) per first byte
     unsigned char first_low_ = 0, first_high_ = 0;
     // Sets first_low_ and first_high_ from lengths_.

@@ -8,11 +8,10 @@ namespace mekro {
 
 void OutputBlock::open(std::unique_ptr<OutputFile> file) {
     file_ = std::move(file);
-    if (!block_) {
-        block_ = AlignedBlock(OUT_BLOCK + OUT_SLACK);
-        // Copies run in sixteen-byte steps past the bytes they are given.
-        std::memset(block_.data(), 0, block_.size());
-    }
+    // Left as it comes: a writer fills a byte before the block hands it to
+    // the file, and the bytes past len_ (that block copies may write over)
+    // are never read. So a short output touches only the pages it fills.
+    if (!block_) block_ = AlignedBlock(OUT_BLOCK + OUT_SLACK);
     data_ = block_.data();
     len_ = 0;
 }
