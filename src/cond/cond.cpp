@@ -33,10 +33,20 @@ void Conditionals::do_elif(std::string_view line, std::size_t pos) {
     }
     int p = expr_.get_expr(line, pos);
     if (!ends_operands(line, pos)) rep_.error("syntax");
-    bool take = if_flag[d] == 0 && p != 0;
+    branch(p != 0);
+}
+
+void Conditionals::branch(bool cond) {
+    const int d = depth;
+    bool take = if_flag[d] == 0 && cond;
     if (!take && disable == 0) disable = d;
     if (take && disable == d) disable = 0;
     if (take) if_flag[d] = 1;
+}
+
+void Conditionals::skip_rest() {
+    if (disable == 0) disable = depth;
+    if_flag[depth] = 1;
 }
 
 void Conditionals::do_else(std::string_view line, std::size_t pos) {

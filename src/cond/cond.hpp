@@ -26,6 +26,14 @@ public:
     void do_else(std::string_view line, std::size_t pos);
     void do_endif(std::string_view line, std::size_t pos);
 
+    // A block opened on a condition whose value is known already.
+    void open(bool cond);
+    // The next branch of the open block, on a known condition (as #elif).
+    void branch(bool cond);
+    // No branch of the open block is taken from here on, #else included:
+    // for a condition that cannot be read.
+    void skip_rest();
+
     int depth = 0;
     int disable = 0;  // 0, or the depth of the block that disabled the output
     // Per depth: NO_BLOCK no block, 0 no branch taken yet, 1 taken or in
@@ -33,7 +41,6 @@ public:
     int if_flag[MAX_DEPTH + 1];
 
 private:
-    void open(bool cond);
     ExprParser& expr_;
     Reporter& rep_;
 };

@@ -25,6 +25,7 @@ Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_inclu
       cond_(expr_, rep_),
       labels_(rep_, lexer_),
       defs_(table_, expander_, reader_, rep_),
+      import_(fs, positions_, rep_, table_, expander_, expr_, defs_),
       includer_(fs, positions_, rep_, reader_, expander_, std::move(system_includes)),
       dispatcher_(cond_, defs_, includer_, rep_),
       warnings_(positions_, rep_, lexer_),
@@ -110,10 +111,17 @@ int Run::run(const std::vector<std::string>& args) {
         console_.write((args.empty() ? std::string() : args[0]) + ": No input file\n");
         return 1;
     }
+    import_headers();
     if (const int status = open_files(file_input); status != 0) return status;
     if (!quiet_mode_) console_.write("Working...\n");
     read_lines();
     return end_run();
+}
+
+void Run::import_headers() {
+    import_.warn = opts_.warn;
+    import_.on_open = [this](const std::string& name, FileId id) { headers_.emplace_back(name, id); };
+    for (const std::string& header : opts_.import_defines) import_.import(header);
 }
 
 void Run::take_options() {
@@ -165,6 +173,7 @@ int Run::open_files(const std::string& file_input) {
     out_.open(std::move(outfile));
     if (!opts_.deps_file.empty()) {
         opened(file_input, input->id());
+        for (const auto& [name, id] : headers_) opened(name, id);
         includer_.on_open = [this](const std::string& name, FileId id) { opened(name, id); };
     }
     reader_.enter(std::move(input), file_input);

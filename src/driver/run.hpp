@@ -10,6 +10,7 @@
 #include "cond/cond.hpp"
 #include "cond/expr.hpp"
 #include "driver/dispatch.hpp"
+#include "driver/import.hpp"
 #include "driver/include.hpp"
 #include "driver/options.hpp"
 #include "driver/warnings.hpp"
@@ -84,6 +85,9 @@ private:
     // a long option, and a pointer to --help follows.
     [[noreturn]] void howto(std::string_view why = {});
     void predefine(const std::string& arg);
+    // The headers of --import-defines, after the -d options and before the
+    // input.
+    void import_headers();
     // Writes the text line; first is its first non-blank byte. padded: the
     // line lies in the read block, which may be read 64 bytes past it.
     void text_line(std::string_view line, std::size_t first, bool padded = false);
@@ -147,6 +151,7 @@ private:
     Conditionals cond_;
     Labels labels_;
     Definitions defs_;
+    HeaderImport import_;
     Includer includer_;
     Dispatcher dispatcher_;
     Warnings warnings_;
@@ -160,6 +165,8 @@ private:
     std::vector<std::string> opened_;
     std::vector<FileId> opened_ids_;  // of each of opened_
     std::unordered_set<std::string> opened_set_;
+    // The headers read, in order, with their identities.
+    std::vector<std::pair<std::string, FileId>> headers_;
 };
 
 }  // namespace mekro

@@ -1,0 +1,34 @@
+--import-defines: comments are skipped as in C, each standing for one
+blank: a /* comment within a line and across lines (a #define inside it is
+not read), a // comment, and comment marks inside strings and character
+literals, which are text. A backslash at the end of a line joins the next
+one to it, before comments are looked for.
+=== args
+-q --import-defines=c.h main.asm
+=== file c.h esc
+/* one */ #define A 1 /* two */
+#define B/**/2
+#define C 3 // three
+/*
+#define HIDDEN 1
+*/ #define D 4
+#define E "/* no */" '//'
+#define F 0x10 + \
+  0x20
+#define G 1 /* begins
+ends */
+#define H 8\x0d
+// #define I 9 \
+#define J 10
+=== file main.asm
+ A B C D E
+ F
+ G|
+ H|
+ HIDDEN I J
+=== out
+1 2 3 4 "/* no */" '//'
+$10 +   $20
+1|
+8|
+HIDDEN I J
