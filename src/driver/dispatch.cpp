@@ -21,17 +21,33 @@ const Dispatcher::Directive Dispatcher::directives[] = {
     {"begindef", &Dispatcher::begindef, &Dispatcher::skip_begindef},
 };
 
-void Dispatcher::dispatch(std::string& line, std::size_t hash) {
-    const std::size_t k = nextchar(line, hash + 1);
-    if (k >= line.size()) return;  // a '#' alone
-    for (const Directive& d : directives) {
+const Dispatcher::Directive Dispatcher::ext_directives[] = {
+    {"rept", &Dispatcher::rept, &Dispatcher::skip_rept},
+    {"endrept", &Dispatcher::stray_endrept, &Dispatcher::stray_endrept},
+    {"for", &Dispatcher::for_, &Dispatcher::skip_for},
+    {"endfor", &Dispatcher::stray_endfor, &Dispatcher::stray_endfor},
+    {"once", &Dispatcher::once, nullptr},
+    {"warning", &Dispatcher::warning, nullptr},
+};
+
+template <std::size_t N>
+bool Dispatcher::run_from(const Directive (&tab)[N], std::string& line, std::size_t k) {
+    for (const Directive& d : tab) {
         if (line[k] != d.keyword[0]) continue;
         const std::size_t p = match(line, k, d.keyword);
         if (p == NO_MATCH) continue;
         const Handler h = cond_.disable == 0 ? d.enabled : d.disabled;
         if (h) (this->*h)(line, p);
-        return;
+        return true;
     }
+    return false;
+}
+
+void Dispatcher::dispatch(std::string& line, std::size_t hash) {
+    const std::size_t k = nextchar(line, hash + 1);
+    if (k >= line.size()) return;  // a '#' alone
+    if (run_from(directives, line, k)) return;
+    if (ext_ && run_from(ext_directives, line, k)) return;
     if (!assembler_line) {
         rep_.error("unknown directive \"" + line.substr(k) + "\"");
     } else if (cond_.disable == 0) {
@@ -57,5 +73,23 @@ void Dispatcher::undef(std::string& line, std::size_t pos) { defs_.undef(line, p
 void Dispatcher::define(std::string& line, std::size_t pos) { defs_.define(line, pos, false); }
 void Dispatcher::begindef(std::string& line, std::size_t pos) { defs_.define(line, pos, true); }
 void Dispatcher::skip_begindef(std::string&, std::size_t) { defs_.skip_body(); }
+
+}  // namespace mekro
+
+namespace mekro {
+
+void Dispatcher::rept(std::string& line, std::size_t pos) { loops_.rept(line, pos); }
+void Dispatcher::for_(std::string& line, std::size_t pos) { loops_.for_(line, pos); }
+void Dispatcher::skip_rept(std::string& line, std::size_t pos) { loops_.skip_rept(line, pos); }
+void Dispatcher::skip_for(std::string& line, std::size_t pos) { loops_.skip_for(line, pos); }
+void Dispatcher::stray_endrept(std::string&, std::size_t) { rep_.error("endrept without rept"); }
+void Dispatcher::stray_endfor(std::string&, std::size_t) { rep_.error("endfor without for"); }
+void Dispatcher::once(std::string& line, std::size_t pos) {
+    if (!ends_operands(line, pos)) rep_.error("syntax");
+    inc_.once();
+}
+void Dispatcher::warning(std::string& line, std::size_t pos) {
+    rep_.warning(std::string_view(line).substr(nextchar(line, pos)), pos_.line);
+}
 
 }  // namespace mekro

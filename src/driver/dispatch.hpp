@@ -11,14 +11,18 @@
 #include "base/error.hpp"
 #include "cond/cond.hpp"
 #include "driver/include.hpp"
+#include "driver/loops.hpp"
 #include "macro/define.hpp"
 
 namespace mekro {
 
 class Dispatcher {
 public:
-    Dispatcher(Conditionals& cond, Definitions& defs, Includer& inc, Reporter& rep)
-        : cond_(cond), defs_(defs), inc_(inc), rep_(rep) {}
+    Dispatcher(Conditionals& cond, Definitions& defs, Includer& inc, Loops& loops, Positions& pos, Reporter& rep)
+        : cond_(cond), defs_(defs), inc_(inc), loops_(loops), pos_(pos), rep_(rep) {}
+
+    // --ext: the directives of the extended language are known too.
+    void set_ext(bool on) { ext_ = on; }
 
     // line holds a directive whose '#' stands at hash. A '#' alone does
     // nothing; a keyword that is no directive's is reported, or, when
@@ -38,6 +42,12 @@ private:
         Handler disabled;  // ... and while it is disabled; null: nothing
     };
     static const Directive directives[];
+    // Tried after those, and only under --ext.
+    static const Directive ext_directives[];
+    // The directive of tab whose keyword stands at k, if any: true when
+    // one was found (and has been handed the line).
+    template <std::size_t N>
+    bool run_from(const Directive (&tab)[N], std::string& line, std::size_t k);
 
     // #if and #ifdef: opens a block, taken when the condition holds.
     void if_(std::string& line, std::size_t pos);
@@ -67,10 +77,28 @@ private:
     // #begindef in disabled text: its body is read and dropped.
     void skip_begindef(std::string& line, std::size_t pos);
 
+    // The extended language. #rept and #for, in enabled text: the loop's
+    // copies; in disabled text: its body is read and dropped.
+    void rept(std::string& line, std::size_t pos);
+    void for_(std::string& line, std::size_t pos);
+    void skip_rept(std::string& line, std::size_t pos);
+    void skip_for(std::string& line, std::size_t pos);
+    // #endrept and #endfor outside a body: reported, also in disabled text.
+    void stray_endrept(std::string& line, std::size_t pos);
+    void stray_endfor(std::string& line, std::size_t pos);
+    // #once: later includes of the current file are skipped.
+    void once(std::string& line, std::size_t pos);
+    // #warning: "file:line: warning: " and the rest of the line as it
+    // stands; not counted as an error.
+    void warning(std::string& line, std::size_t pos);
+
     Conditionals& cond_;
     Definitions& defs_;
     Includer& inc_;
+    Loops& loops_;
+    Positions& pos_;
     Reporter& rep_;
+    bool ext_ = false;
 };
 
 }  // namespace mekro

@@ -121,6 +121,10 @@ void Includer::include(std::string& line, std::size_t pos) {
         std::size_t t = nextchar(line, end + 1);
         if (t < line.size()) rep_.error("syntax");
     }
+    if (std::find(once_.begin(), once_.end(), f->id()) != once_.end()) {
+        pos_.pop_source_file();
+        return;
+    }
     reader_.enter(std::move(f), std::move(name));
 }
 

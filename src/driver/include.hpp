@@ -40,6 +40,9 @@ public:
 
     // #include in enabled text; pos is just after the keyword.
     void include(std::string& line, std::size_t pos);
+    // #once: later includes of the current file, by its identity, are
+    // skipped.
+    void once() { once_.push_back(reader_.current_id()); }
 
     // Opens <name> at the first location that has it, and pushes the name
     // it was opened under; null when none has it.
@@ -67,6 +70,7 @@ private:
     std::vector<std::string> system_includes_;
     std::vector<std::string> first_;  // the locations of search_first
     bool beside_ = false;
+    std::vector<FileId> once_;  // the files that hold a #once
 };
 
 }  // namespace mekro

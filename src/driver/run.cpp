@@ -27,7 +27,8 @@ Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_inclu
       defs_(table_, expander_, reader_, rep_),
       import_(fs, positions_, rep_, table_, expander_, expr_, defs_),
       includer_(fs, positions_, rep_, reader_, expander_, std::move(system_includes)),
-      dispatcher_(cond_, defs_, includer_, rep_),
+      loops_(table_, expander_, reader_, positions_, rep_, lexer_),
+      dispatcher_(cond_, defs_, includer_, loops_, positions_, rep_),
       warnings_(positions_, rep_, lexer_),
       out_(console) {}
 
@@ -135,6 +136,7 @@ void Run::take_options() {
     if (opts_.add_dot_lines) marks_ = opts_.line_format->make(fs_);
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
+    dispatcher_.set_ext(opts_.ext);
     if (opts_.warn) {
         // Every line goes the general way, where it is looked at.
         quick_lines_ = false;

@@ -12,6 +12,7 @@
 #include "driver/dispatch.hpp"
 #include "driver/import.hpp"
 #include "driver/include.hpp"
+#include "driver/loops.hpp"
 #include "driver/options.hpp"
 #include "driver/warnings.hpp"
 #include "base/error.hpp"
@@ -153,6 +154,7 @@ private:
     Definitions defs_;
     HeaderImport import_;
     Includer includer_;
+    Loops loops_;
     Dispatcher dispatcher_;
     Warnings warnings_;
 

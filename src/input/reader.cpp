@@ -64,7 +64,25 @@ inline int LineReader::get(Source& s) {
     return static_cast<unsigned char>(s.data[s.pos++]);
 }
 
+void LineReader::play(std::unique_ptr<LinePlayer> p) {
+    players_.push_back({std::move(p), sources_.size(), pos_.line});
+}
+
+bool LineReader::play_line(std::string& out) {
+    while (on_player()) {
+        Played& p = players_.back();
+        if (p.player->next(out, pos_.line)) {
+            if (++played_ > MAX_PLAYED) rep_.fatal("loop too long");
+            return true;
+        }
+        pos_.line = p.resume;
+        players_.pop_back();
+    }
+    return false;
+}
+
 int LineReader::readline(std::string& out) {
+    if (on_player() && play_line(out)) return 0;
     ++pos_.line;
     if (sources_.empty()) return -1;
     Source& s = sources_.back();

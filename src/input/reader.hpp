@@ -24,6 +24,20 @@ namespace mekro {
 inline constexpr std::size_t MAX_LINE = MEKRO_RULES.max_line;
 inline constexpr std::size_t READ_BLOCK = 1 << 17;
 inline constexpr std::size_t READ_PAD = 192;
+// Lines that players hand out in one run, at most: loops nested deep with
+// large counts end the run here instead of running for days.
+inline constexpr long long MAX_PLAYED = 1 << 22;
+
+// Lines read once and handed out again, such as the copies of a loop's
+// body. A player is read ahead of the file it was started in; a file that
+// one of its lines includes is read to its end before the player goes on.
+class LinePlayer {
+public:
+    virtual ~LinePlayer() = default;
+    // The next line into out and its number into line; false once there is
+    // none left (the player is then dropped).
+    virtual bool next(std::string& out, long long& line) = 0;
+};
 
 class LineReader {
 public:
@@ -43,12 +57,22 @@ public:
     // 0 with the next line in buffer; -1 once the main file has ended.
     int readline(std::string& buffer);
 
+    // The lines of p are read next, in the current file; after them the
+    // file goes on after the current line. "loop too long" ends the run
+    // once players have handed out MAX_PLAYED lines.
+    void play(std::unique_ptr<LinePlayer> p);
+    std::size_t playing() const { return players_.size(); }
+    // The number of open files: it drops when the current file ends.
+    std::size_t depth() const { return sources_.size(); }
+    // The current file's identity (none when no file is open).
+    FileId current_id() const { return sources_.empty() ? FileId{} : sources_.back().file->id(); }
+
     // The unread bytes of the current file's buffer, [p, e). The byte at e
     // is a '\n' that is not input, and READ_PAD readable bytes follow it,
     // so a scan may run ahead in blocks without testing for the end. False
     // when there is no such window (a byte pushed back, no file open).
     bool window(const char*& p, const char*& e) {
-        if (sources_.empty()) return false;
+        if (sources_.empty() || on_player()) return false;
         Source& s = sources_.back();
         if (s.pushed >= 0 || s.pos >= s.end) return false;
         p = s.data + s.pos;
@@ -68,6 +92,17 @@ private:
         bool eof = false;
     };
 
+    struct Played {
+        std::unique_ptr<LinePlayer> player;
+        std::size_t depth;  // the files open when it started
+        long long resume;   // the line the file goes on after
+    };
+    // A player started in the current file has lines to hand out.
+    bool on_player() const { return !players_.empty() && players_.back().depth == sources_.size(); }
+    // The next line of the players of the current file; false when they
+    // are done.
+    bool play_line(std::string& out);
+
     int get(Source& s);
     bool refill(Source& s);
     // The current file has ended: back to the one that included it. False
@@ -78,6 +113,8 @@ private:
     Reporter& rep_;
     const Lexer& lexer_;
     std::vector<Source> sources_;  // beside pos_.levels, one for each
+    std::vector<Played> players_;
+    long long played_ = 0;
     // One block for each depth, made when first needed and kept: entering a
     // file costs no allocation and no filling.
     std::array<AlignedBlock, MAX_LEVELS> blocks_;

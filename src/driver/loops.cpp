@@ -1,0 +1,288 @@
+#include "driver/loops.hpp"
+
+#include <memory>
+
+#include "base/decimal.hpp"
+#include "macro/define.hpp"
+#include "scan/scan.hpp"
+
+namespace mekro {
+
+std::vector<std::string> split_items(std::string_view list, const Lexer& lexer) {
+    std::vector<std::string> items;
+    if (nextchar(list, 0) >= list.size()) return items;
+    auto item = [&](std::size_t from, std::size_t to) {
+        std::size_t a = nextchar(list, from), b = to;
+        while (b > a && in_class(list[b - 1], bytes::BLANK)) --b;
+        items.emplace_back(list.substr(a, b - a));
+    };
+    LexState st;
+    int parens = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const char c = list[i];
+        if (!lexer.step(st, c) || lexer.inside(st)) continue;
+        if (c == '(') ++parens;
+        if (c == ')' && parens > 0) --parens;
+        if (c != ',' || parens != 0) continue;
+        item(from, i);
+        from = i + 1;
+    }
+    item(from, list.size());
+    return items;
+}
+
+bool read_count(std::string_view s, unsigned long& count) {
+    std::size_t i = nextchar(s, 0);
+    unsigned base = 10;
+    if (at(s, i) == '$') base = 16;
+    if (at(s, i) == '%') base = 2;
+    if (base != 10) ++i;
+    const std::size_t first = i;
+    unsigned long v = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        unsigned d = base;
+        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
+        if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
+        if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
+        if (d >= base) break;
+        v = v * base + d;
+        if (v > MAX_COUNT) return false;
+    }
+    count = v;
+    return i > first && ends_operands(s, i);
+}
+
+namespace {
+
+// What a "#" line inside a loop's body is to the reading of that body.
+enum class Mark : unsigned char { none, open_rept, open_for, end_rept, end_for, if_open, if_branch, if_end };
+
+struct MarkWord {
+    std::string_view word;
+    Mark mark;
+};
+constexpr MarkWord mark_words[] = {
+    {"rept", Mark::open_rept}, {"endrept", Mark::end_rept}, {"for", Mark::open_for},
+    {"endfor", Mark::end_for}, {"if", Mark::if_open},       {"ifdef", Mark::if_open},
+    {"ifndef", Mark::if_open}, {"elif", Mark::if_branch},   {"else", Mark::if_branch},
+    {"endif", Mark::if_end},
+};
+
+Mark mark_of(std::string_view line) {
+    const std::size_t f = nextchar(line, 0);
+    if (at(line, f) != '#') return Mark::none;
+    const std::size_t k = nextchar(line, f + 1);
+    for (const MarkWord& m : mark_words)
+        if (match(line, k, m.word) != NO_MATCH) return m.mark;
+    return Mark::none;
+}
+
+constexpr std::string_view unclosed[] = {"rept without endrept", "for without endfor"};
+constexpr std::string_view stray[] = {"endrept without rept", "endfor without for"};
+
+// A loop's copies as the reader plays them. NAME, when there is one, is
+// defined anew at the start of each copy, and what it meant before is put
+// back after the last one.
+class Copies : public LinePlayer {
+public:
+    // count copies; NAME's value in each is its item, or without items its
+    // index from 0.
+    Copies(MacroTable& table, Reporter& rep, Loops::Body body, std::string name, std::size_t count,
+           std::vector<std::string> items)
+        : table_(table), rep_(rep), body_(std::move(body)), name_(std::move(name)), count_(count),
+          items_(std::move(items)) {
+        if (name_.empty()) return;
+        for (std::size_t k; (k = table_.search_def(name_)) != NO_MATCH;) {
+            saved_.push_back(table_[k]);
+            table_.remove(k);
+        }
+    }
+
+    bool next(std::string& out, long long& line) override {
+        if (at_ == body_.lines.size()) {
+            at_ = 0;
+            ++copy_;
+        }
+        if (copy_ == count_) {
+            restore();
+            return false;
+        }
+        if (at_ == 0) define();
+        out = body_.lines[at_];
+        line = body_.numbers[at_];
+        ++at_;
+        return true;
+    }
+
+private:
+    void remove_name() {
+        const std::size_t k = table_.search_def(name_);
+        if (k != NO_MATCH) table_.remove(k);
+    }
+    void define() {
+        if (name_.empty()) return;
+        remove_name();
+        if (table_.defcount() >= MAX_DEFS) {
+            rep_.error("too many defines");
+            return;
+        }
+        std::string body;
+        if (items_.empty())
+            append_decimal(body, static_cast<long long>(copy_));
+        else
+            encode_body(items_[copy_], {}, body);
+        table_.append(name_, std::move(body), 0);
+    }
+    void restore() {
+        if (name_.empty()) return;
+        remove_name();
+        for (Macro& m : saved_) table_.append(std::move(m.name), std::move(m.body), m.parcount);
+        saved_.clear();
+    }
+
+    MacroTable& table_;
+    Reporter& rep_;
+    Loops::Body body_;
+    std::string name_;
+    std::size_t count_;
+    std::vector<std::string> items_;
+    std::vector<Macro> saved_;
+    std::size_t copy_ = 0, at_ = 0;
+};
+
+}  // namespace
+
+bool Loops::read_body(Kind k, Body* body) {
+    std::vector<Kind> open{k};
+    int blocks = 0;        // conditional blocks opened in the body
+    bool crossed = false;  // a branch or an end of a block opened outside
+    const std::size_t depth = reader_.depth();
+    while (reader_.readline(lbuf_) != -1 && reader_.depth() == depth) {
+        const Mark m = mark_of(lbuf_);
+        if (m == Mark::open_rept || m == Mark::open_for) open.push_back(m == Mark::open_rept ? Kind::rept : Kind::for_);
+        if (m == Mark::end_rept || m == Mark::end_for) {
+            const Kind e = m == Mark::end_rept ? Kind::rept : Kind::for_;
+            if (e != open.back()) {
+                // Left out of the body.
+                rep_.error(stray[static_cast<int>(e)]);
+                continue;
+            }
+            open.pop_back();
+            if (open.empty()) {
+                // A body skipped in disabled text is not looked at.
+                if (!body || (!crossed && blocks == 0)) return true;
+                rep_.error("if block across loop end");
+                return false;
+            }
+        }
+        if (m == Mark::if_open) ++blocks;
+        if ((m == Mark::if_branch || m == Mark::if_end) && blocks == 0) crossed = true;
+        if (m == Mark::if_end && blocks > 0) --blocks;
+        if (body) {
+            body->lines.push_back(lbuf_);
+            body->numbers.push_back(pos_.line);
+        }
+    }
+    rep_.error(unclosed[static_cast<int>(k)]);
+    return false;
+}
+
+void Loops::check_depth() {
+    if (reader_.playing() >= MAX_LOOP_DEPTH) rep_.fatal("too deep loop");
+}
+
+void Loops::start(Body body, std::string name, std::size_t count, std::vector<std::string> items) {
+    // Copies of an empty body leave nothing behind: none is played.
+    if (body.lines.empty() || count == 0) return;
+    reader_.play(std::make_unique<Copies>(table_, rep_, std::move(body), std::move(name), count, std::move(items)));
+}
+
+namespace {
+
+// The end of the operand that starts at from: the first ',' or remark that
+// stands outside parentheses and strings, or the end of the line.
+std::size_t operand_end(std::string_view s, std::size_t from, const Lexer& lexer) {
+    LexState st;
+    int parens = 0;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        const char c = s[i];
+        if (!lexer.step(st, c) || lexer.inside(st)) continue;
+        if (c == lexer.rules().remark) return i;
+        if (c == '(') ++parens;
+        if (c == ')' && parens > 0) --parens;
+        if (c == ',' && parens == 0) return i;
+    }
+    return s.size();
+}
+
+// NAME after a loop's header: a word, and then at most a remark; empty
+// when there is none (reported).
+std::string loop_name(std::string_view s, std::size_t from, Reporter& rep) {
+    const std::size_t a = nextchar(s, from), e = word_end(s, a);
+    if (e == a || !ends_operands(s, e)) {
+        rep.error("syntax");
+        return {};
+    }
+    return std::string(s.substr(a, e - a));
+}
+
+}  // namespace
+
+void Loops::rept(std::string& line, std::size_t pos) {
+    check_depth();
+    const std::size_t q = nextchar(line, pos);
+    const std::size_t e = operand_end(line, q, lexer_);
+    const bool named = at(line, e) == ',';
+    std::string count_text = line.substr(q, e - q);
+    if (!named) count_text = line.substr(q);
+    expander_.process_line(count_text, 0);
+    unsigned long count = 0;
+    bool ok = true;
+    if (nextchar(count_text, 0) >= count_text.size()) {
+        rep_.error("missing argument");
+        ok = false;
+    } else if (!read_count(count_text, count)) {
+        rep_.error("bad count");
+        ok = false;
+    }
+    std::string name;
+    if (ok && named) {
+        name = loop_name(line, e + 1, rep_);
+        ok = !name.empty();
+    }
+    Body body;
+    if (!read_body(Kind::rept, &body) || !ok) return;
+    start(std::move(body), std::move(name), count, {});
+}
+
+void Loops::for_(std::string& line, std::size_t pos) {
+    check_depth();
+    const std::size_t a = nextchar(line, pos), e = word_end(line, a);
+    bool ok = true;
+    std::size_t in = NO_MATCH;
+    if (a >= line.size()) {
+        rep_.error("missing argument");
+        ok = false;
+    } else if (e == a || (in = match(line, nextchar(line, e), "in")) == NO_MATCH) {
+        rep_.error("syntax");
+        ok = false;
+    }
+    std::string name = line.substr(a, e - a);
+    std::vector<std::string> items;
+    if (ok) {
+        std::string list = line.substr(in);
+        expander_.process_line(list, 0);
+        items = split_items(list, lexer_);
+    }
+    Body body;
+    if (!read_body(Kind::for_, &body) || !ok) return;
+    const std::size_t count = items.size();
+    start(std::move(body), std::move(name), count, std::move(items));
+}
+
+void Loops::skip_rept(std::string&, std::size_t) { read_body(Kind::rept, nullptr); }
+void Loops::skip_for(std::string&, std::size_t) { read_body(Kind::for_, nullptr); }
+
+}  // namespace mekro
