@@ -98,6 +98,17 @@ TEST(Lexer, EveryUserReadsTheTableAlike) {
     }
 }
 
+TEST(Lexer, ALineStaysBelowTheRowsLimit) {
+    for (const LexRules& r : lex_rows) {
+        const std::string longest(r.max_line - 1, 'x'), over(r.max_line, 'x');
+        const auto fits = run_in_memory(longest + "\n", {"-q", syntax_option(r)});
+        EXPECT_EQ(fits.out, longest + "\n") << r.name;
+        EXPECT_EQ(fits.said, "") << r.name;
+        const auto cut = run_in_memory(over + "\n", {"-q", syntax_option(r)});
+        EXPECT_EQ(cut.said, "main.asm:1: line too long\nsummary: 1 error(s)\n") << r.name;
+    }
+}
+
 TEST(Lexer, AnArgumentEndsWhereTheRowReadsAComma) {
     // By mekro's rules every '"' toggles the quote state of the argument
     // list and nothing else does; by an assembler's, its strings and

@@ -74,22 +74,26 @@ inline char* Labels::write_label(char* o) const {
 }
 
 namespace {
-// Where the plain scan has to hand over to the lexer: a '%', and what may
-// open a string or protect a byte, by mekro's row and by any row.
+// Where a scan for groups has to stop: a '%', and what may open a string or
+// protect a byte, by mekro's row and by any row.
 constexpr ByteClass MEKRO_STOPS = (stop_classes(MEKRO_RULES) & ~bytes::REMARK) | bytes::PERCENT;
 constexpr ByteClass ANY_STOPS = bytes::QUOTE | bytes::APOSTROPHE | bytes::BACKSLASH | bytes::PERCENT;
 }  // namespace
 
 std::string_view Labels::process(std::string_view line) {
-    const bool changed = lexer_.mekro() ? plain_groups<MEKRO_STOPS>(line) : plain_groups<ANY_STOPS>(line);
-    return changed ? out_.view() : line;
+    // By an assembler's rules the lexer reads the line from its start.
+    if (!lexer_.mekro()) {
+        out_.clear();
+        return scan_groups(line, 0, 0, false) ? out_.view() : line;
+    }
+    return plain_groups(line) ? out_.view() : line;
 }
 
-template <ByteClass STOPS>
 bool Labels::plain_groups(std::string_view line) {
     // Until the first string or backslash, every "%%" may open a group: one
     // scan looks for the '%' and for what ends this state. The text that
     // the call before returned is of no use any more.
+    constexpr ByteClass STOPS = MEKRO_STOPS;
     const std::size_t n = line.size();
     const char* const p = line.data();
     out_.clear();

@@ -63,7 +63,6 @@ private:
     // Ends the group whose closing pair is at i.
     bool close_group(std::size_t i, bool printed, std::size_t& end);
     // The groups of line replaced in out_; false when none closed.
-    template <ByteClass Stops>
     bool plain_groups(std::string_view line);
     // The same from i on, where no backslash or string is open and out_
     // holds line[0, copied) replaced when changed.

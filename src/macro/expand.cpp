@@ -135,21 +135,23 @@ void Expander::step(Scan& sc) {
 }
 
 void Expander::scan_by_rules(Scan& sc) {
+    // The scan starts outside strings.
     const std::string_view s = sc.s;
+    LexState st;
     while (sc.i < s.size() && !sc.done) {
-        if (!Lexer::inside(sc.lex)) {
+        if (!Lexer::inside(st)) {
             plain_run<ANY_STOPS>(sc);
             if (sc.i >= s.size() || sc.done) break;
         }
-        step_by_rules(sc);
+        step_by_rules(sc, st);
     }
 }
 
-void Expander::step_by_rules(Scan& sc) {
+void Expander::step_by_rules(Scan& sc, LexState& st) {
     // One byte where the plain run stopped, or one the lexer reads as in
     // a string or constant.
     const std::string_view s = sc.s;
-    if (sc.lex.close != 0 && !sc.lex.escaped) {
+    if (st.close != 0 && !st.escaped) {
         // Inside a string only its end, a backslash and a '%' matter.
         sc.i += find_class<bytes::QUOTE | bytes::APOSTROPHE | bytes::BACKSLASH | bytes::PERCENT>(s.data() + sc.i,
                                                                                                  s.size() - sc.i);
@@ -157,7 +159,7 @@ void Expander::step_by_rules(Scan& sc) {
     }
     const char c = s[sc.i];
     sc.r.percent |= in_class(c, bytes::PERCENT);
-    if (lexer_.step(sc.lex, c) && c == lexer_.rules().remark && remove_remarks_) {
+    if (lexer_.step(st, c) && c == lexer_.rules().remark && remove_remarks_) {
         sc.r.cut = sc.i;
         sc.done = true;
         return;
@@ -300,11 +302,13 @@ std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view 
 
 std::size_t Expander::arguments(int parcount, std::string_view s, std::size_t p) {
     // One quote state for the whole argument list.
-    if (!lexer_.mekro()) {
-        LexState q;
-        return arguments(parcount, s, p, q);
-    }
+    if (!lexer_.mekro()) return arguments_by_rules(parcount, s, p);
     bool q = false;
+    return arguments(parcount, s, p, q);
+}
+
+std::size_t Expander::arguments_by_rules(int parcount, std::string_view s, std::size_t p) {
+    LexState q;
     return arguments(parcount, s, p, q);
 }
 
@@ -324,7 +328,7 @@ std::size_t Expander::arguments(int parcount, std::string_view s, std::size_t p,
         p = argument_end(s, start, q);
         if (p >= s.size() && open(q)) rep_.error("unterminated string");
         std::string_view arg = s.substr(start, p - start);
-        const char quote = lexer_.rules().quote;
+        const char quote = quote_of(q);
         if (arg.size() >= 2 && arg.front() == quote && arg.back() == quote) arg = arg.substr(1, arg.size() - 2);
         args_[a] = arg;
     }

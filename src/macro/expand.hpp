@@ -58,7 +58,6 @@ private:
         std::size_t copied = 0;  // s[copied, i) still has to go to out_ once changed
         bool quote = false;      // a backslash stands before i
         bool str_quote = false;  // i lies inside a string
-        LexState lex{};          // the same, by a row other than mekro's
         bool words = false;      // there are macros: words are looked up
         bool done = false;       // a remark was cut or a call abandoned
     };
@@ -68,7 +67,7 @@ private:
     MEKRO_COLD void scan_by_rules(Scan& sc);
     Result finish(Scan& sc);
     void step(Scan& sc);
-    void step_by_rules(Scan& sc);
+    void step_by_rules(Scan& sc, LexState& st);
     template <ByteClass Stops>
     void plain_run(Scan& sc);
     // Class bits of 64 bytes: bit k for byte k.
@@ -97,10 +96,14 @@ private:
     // The parcount arguments of a call from p on into args_; the position
     // after them (at the closing parenthesis), or ABANDONED.
     std::size_t arguments(int parcount, std::string_view s, std::size_t p);
+    MEKRO_COLD std::size_t arguments_by_rules(int parcount, std::string_view s, std::size_t p);
     template <class State>
     std::size_t arguments(int parcount, std::string_view s, std::size_t p, State& q);
     static bool open(bool q) { return q; }
     static bool open(const LexState& q) { return Lexer::inside(q); }
+    // The byte around an argument that its quotes are dropped of.
+    static constexpr char quote_of(bool) { return MEKRO_RULES.quote; }
+    char quote_of(const LexState&) const { return lexer_.rules().quote; }
     // Where the argument that begins at p ends, in the quote state q of
     // the argument list: mekro's rule, where every '"' toggles q, or the
     // lexer's row.

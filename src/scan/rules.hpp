@@ -50,10 +50,10 @@ inline constexpr char APOSTROPHE = '\'';
 inline constexpr char BACKSLASH = '\\';
 inline constexpr char DIRECTIVE = '#';
 inline constexpr char GROUP = '%';
-// The longest logical line: 499 bytes by mekro's rules, 65,535 by an
-// assembler's.
+// What a logical line must stay below: by mekro's rules 499 bytes (it
+// holds at most 498), by an assembler's 65,536 (at most 65,535).
 inline constexpr std::size_t SHORT_LINES = 499;
-inline constexpr std::size_t LONG_LINES = 65535;
+inline constexpr std::size_t LONG_LINES = 65536;
 }  // namespace lex
 
 // One row per Syntax, in the order of the enum.
