@@ -287,6 +287,15 @@ FileId WindowsFileSystem::stdout_id() {
     return id_of_handle(out);
 }
 
+std::string WindowsFileSystem::program_folder() {
+    char path[MAX_PATH * 4];
+    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (n == 0 || n >= sizeof path) return {};
+    std::string name(path, n);
+    const std::size_t sep = name.find_last_of("\\/");
+    return sep == std::string::npos ? std::string() : name.substr(0, sep);
+}
+
 void prepare_process() { SetConsoleCtrlHandler(on_console_end, TRUE); }
 
 void tell_stdout_failed() {
