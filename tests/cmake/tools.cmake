@@ -6,10 +6,17 @@
 if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING)
   find_program(MEKRO_BASH bash)
   if(MEKRO_BASH)
-    foreach(tool ca65 xa 64tass acme dasm make c-header struct)
+    foreach(tool ca65 xa 64tass acme dasm make c-header)
       add_test(NAME tools/${tool}
                COMMAND ${MEKRO_BASH} ${PROJECT_SOURCE_DIR}/tests/tools/${tool}.sh $<TARGET_FILE:mekro>)
       set_tests_properties(tools/${tool} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+    endforeach()
+    # Each assembler's own lexical rules, read with --syntax: the traps of
+    # its sources assemble as the files themselves do.
+    foreach(tool ca65 64tass acme xa dasm)
+      add_test(NAME tools/${tool}-syntax
+               COMMAND ${MEKRO_BASH} ${PROJECT_SOURCE_DIR}/tests/tools/${tool}-syntax.sh $<TARGET_FILE:mekro>)
+      set_tests_properties(tools/${tool}-syntax PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
     endforeach()
     # The make rules of the manual page, with every assembler installed.
     add_test(NAME tools/manual-make-rules

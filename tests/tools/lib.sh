@@ -64,3 +64,32 @@ bytes_are() {
     got=$(od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
     [ "$got" = "$2" ] || fail "$1 holds $got, expected $2"
 }
+
+# data_line DIRECTIVE COUNT: an indented DIRECTIVE line of COUNT items $00,
+# $01, ..., each with a blank after its comma.
+data_line() {
+    local i items=()
+    for ((i = 0; i < $2; i++)); do items+=("$(printf '$%02x' $((i % 256)))"); done
+    local IFS=,
+    printf '        %s %s\n' "$1" "$(sed 's/,/, /g' <<<"${items[*]}")"
+}
+
+# itself DIR SED-SCRIPT...: a copy of the sources in the current folder, in
+# DIR, with the mekro lines that the assembler cannot read turned by the
+# sed scripts into its own: what the assembler makes from the files
+# themselves.
+itself() {
+    local dir=$1 f
+    shift
+    mkdir -p "$dir"
+    for f in $(find . -path "./$dir" -prune -o -type f \( -name '*.asm' -o -name '*.inc' \) -print); do
+        mkdir -p "$dir/$(dirname "$f")"
+        sed "${@/#/-e}" "$f" > "$dir/$f"
+    done
+}
+
+# same_bytes A B: the two files hold the same bytes, and A is not empty.
+same_bytes() {
+    [ -s "$1" ] || fail "$1 is empty"
+    cmp -s "$1" "$2" || fail "$2 differs from $1:"$'\n'"$(cmp -l "$1" "$2" | head -5)"
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# xa's own lexical rules with --syntax=xa and the manual's options: a
+# source full of what mekro reads otherwise by its own rules assembles to
+# the bytes that xa makes from the same files, and xa's own "#" lines reach
+# it. xa joins the line after a remark that ends in a backslash itself, its
+# strings are written in single quotes as well, and one that is not closed
+# runs to the line end. It looks for a file it includes in the current
+# folder, so the files are assembled with -I for the one beside the
+# including file.
+. "$(dirname "$0")/lib.sh"
+need xa
+
+{
+    cat <<'A'
+        * = $1000
+        .byt 1 ; a remark that ends in a backslash joins the next line \
+        .byt 2
+        .byt 3
+        lda #';'
+        lda #';
+        .asc 'a;b', "c;d"
+        .asc 'a"b', "x;y" ; remark "
+        .asc "\", ";"
+        .byt 4, \
+ 5
+#echo xa's own line
+#print 6*7
+#include "lib/a.inc"
+A
+    data_line .byt 120
+} | put prog.asm
+put lib/a.inc <<'A'
+        .byt $a1
+#include "b.inc"
+A
+put lib/b.inc <<'A'
+        .byt $b1
+A
+[ "$(wc -L < prog.asm)" -ge 600 ] || fail "no line of 600 bytes in prog.asm"
+
+out=$(xa -I lib -e ref.log -o ref.prg prog.asm 2>&1) || fail "xa does not read the files themselves:"$'\n'"$out"
+
+mekro --syntax=xa --line-format=cpp -o prog.s prog.asm
+succeeds xa -e prog.log -o prog.prg prog.s
+same_bytes ref.prg prog.prg
+log=$(cat prog.log)
+has "$log" "xa's own line"
+has "$log" "6*7=6*7=42"
+exit 0
