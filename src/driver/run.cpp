@@ -131,8 +131,6 @@ void Run::take_options() {
     remove_spaces_ = opts_.remove_spaces;
     lexer_ = Lexer(lex_rules(opts_.syntax));
     if (opts_.syntax != Syntax::mekro) assemblers_ways();
-    // The lines straight from the read block are read by mekro's rules.
-    if (!lexer_.mekro()) quick_lines_ = false;
     if (opts_.add_dot_lines) marks_ = opts_.line_format->make(fs_);
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);

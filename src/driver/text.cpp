@@ -46,53 +46,71 @@ const char* skip_blanks(const char* p) {
     return detail::first_hit(p, [](auto x) { return detail::class_miss<bytes::BLANK>(x); });
 }
 
-bool long_line(const char* p, Remarks remarks, LineAt& l) {
+// The helpers below read a line by its text stops Text: the line stops,
+// the bytes that open strings and label groups, and the remark byte when
+// remarks are cut (text_classes).
+template <ByteClass Text>
+bool long_line(const char* p, LineAt& l) {
     // A line of 64 bytes or more, or one that ends in "\r\n".
     const char* s = skip_blanks(p);
-    const char* q = find_text_stop(s, remarks);
+    const char* q = find_class_stop<Text>(s);
     const char* end = *q == '\n' ? q : find_line_stop(q);
     if (!line_end(p, s, end, l)) return false;
-    l.simple = q >= end || *q == ';';
+    l.simple = q >= end || in_class(*q, bytes::REMARK);
     l.cut = static_cast<std::size_t>(std::min(q, end) - p);
     return true;
 }
 
-bool short_line(const char* p, const Classes64& bits, Remarks remarks, LineAt& l) {
+template <ByteClass Text>
+MEKRO_INLINE bool short_line(const char* p, const Classes64& bits, LineAt& l) {
     // The line ends within the 64 bytes of bits.
     const unsigned n = static_cast<unsigned>(std::countr_zero(bits.stop));
-    if (p[n] != '\n') return long_line(p, remarks, l);
+    if (p[n] != '\n') return long_line<Text>(p, l);
     const std::uint64_t filled = ~bits.blank & ((std::uint64_t{1} << n) - 1);
     l.end = p + n;
     l.next = p + n + 1;
     l.first = filled ? static_cast<std::size_t>(std::countr_zero(filled)) : n;
     const std::uint64_t text = bits.text & ((std::uint64_t{1} << n) - 1);
     const std::size_t k = text ? static_cast<std::size_t>(std::countr_zero(text)) : n;
-    l.simple = k == n || p[k] == ';';
+    l.simple = k == n || in_class(p[k], bytes::REMARK);
     l.cut = k;
     return true;
 }
 
-bool line_at(const char* p, Remarks remarks, LineAt& l) {
-    // A line for the expander: the 64 bytes from p sorted into classes
-    // hold the end of most lines.
-    const Classes64 bits = classify64(p, remarks, false);
-    return bits.stop != 0 ? short_line(p, bits, remarks, l) : long_line(p, remarks, l);
+template <ByteClass Text>
+Classes64 classify(const char* p) {
+    return detail::classify64_of<Text & ~bytes::LINE_STOP>(p, false);
 }
 
-bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cur, Classes64& next,
-                      Remarks remarks, LineAt& l) {
+template <ByteClass Text>
+bool line_at(const char* p, LineAt& l) {
+    // A line for the expander: the 64 bytes from p sorted into classes
+    // hold the end of most lines.
+    const Classes64 bits = classify<Text>(p);
+    return bits.stop != 0 ? short_line<Text>(p, bits, l) : long_line<Text>(p, l);
+}
+
+template <ByteClass Text>
+bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cur, Classes64& next, LineAt& l) {
     // A line shorter than 64 bytes is read off the bits of the block it
     // starts in and of the next one; a longer one is scanned by itself.
     const std::size_t at = static_cast<std::size_t>(p - w);
     if ((at >> 6) != block) {
         const std::size_t b = at >> 6;
-        cur = b == block + 1 ? next : classify64(w + 64 * b, remarks, false);
-        next = classify64(w + 64 * (b + 1), remarks, false);
+        cur = b == block + 1 ? next : classify<Text>(w + 64 * b);
+        next = classify<Text>(w + 64 * (b + 1));
         block = b;
     }
     const Classes64 bits = cur.from(static_cast<unsigned>(at & 63), next);
-    return bits.stop != 0 ? short_line(p, bits, remarks, l) : long_line(p, remarks, l);
+    return bits.stop != 0 ? short_line<Text>(p, bits, l) : long_line<Text>(p, l);
 }
+
+// The text stops of a line by a row of the lexer, remarks cut or kept.
+constexpr ByteClass text_classes(bool constants, bool cut) {
+    return bytes::TEXT_STOP | (cut ? bytes::REMARK : 0) | (constants ? bytes::APOSTROPHE : 0);
+}
+static_assert(text_classes(false, true) == detail::text_stops<Remarks::cut> &&
+              text_classes(false, false) == detail::text_stops<Remarks::keep>);
 
 }  // namespace
 
@@ -143,12 +161,22 @@ void Run::text_lines() {
     // one another. These take the reader's way (readline into lbuf_) in the
     // loop of Run::run instead: a directive line, a continued line (any
     // backslash), a line with a control byte other than the '\r' of a
-    // "\r\n" end, a line of MAX_LINE bytes or more, and the line that the
+    // "\r\n" end, a line as long as the lexer's line limit or longer, and the line that the
     // block's end cuts.
+    const bool constants = lexer_.rules().constants != Constants::none;
+    switch ((remove_remarks_ ? 1 : 0) | (constants ? 2 : 0)) {
+    case 0: return text_lines_by<text_classes(false, false)>();
+    case 1: return text_lines_by<text_classes(false, true)>();
+    case 2: return text_lines_by<text_classes(true, false)>();
+    default: return text_lines_by<text_classes(true, true)>();
+    }
+}
+
+template <ByteClass Text>
+void Run::text_lines_by() {
     const char* p;
     const char* e;
     if (!reader_.window(p, e)) return;
-    const Remarks remarks = remove_remarks_ ? Remarks::cut : Remarks::keep;
     // Directives alone change these, and a directive ends the loop.
     const bool write = cond_.disable == 0;
     const bool copy = table_.defcount() == 0 && !marks_;
@@ -161,15 +189,17 @@ void Run::text_lines() {
     const char* const w = p;
     std::size_t block = 0;
     Classes64 cur{}, next{};
+    const std::size_t limit = lexer_.max_line();
+    const char directive = lexer_.rules().directive;
     if (copy) {
-        cur = classify64(w, remarks, false);
-        next = classify64(w + 64, remarks, false);
+        cur = classify<Text>(w);
+        next = classify<Text>(w + 64);
     }
     while (p < e) {
         LineAt l{};
-        if (!(copy ? copied_line(p, w, block, cur, next, remarks, l) : line_at(p, remarks, l))) break;
+        if (!(copy ? copied_line<Text>(p, w, block, cur, next, l) : line_at<Text>(p, l))) break;
         const std::size_t len = static_cast<std::size_t>(l.end - p);
-        if (l.next > e || len >= MAX_LINE || (l.first < len && p[l.first] == '#')) break;
+        if (l.next > e || len >= limit || (l.first < len && p[l.first] == directive)) break;
         ++positions_.line;
         if (l.first == len || !write) {
             // A blank line, or text in a disabled block: ignored.

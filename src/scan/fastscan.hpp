@@ -285,6 +285,13 @@ inline const char* find_text_stop(const char* p, Remarks remarks) {
     return first_hit(p, [](auto x) { return class_hit<text_stops<Remarks::keep>>(x); });
 }
 
+// First byte at or after p in the class Text. No length: see
+// detail::first_hit.
+template <ByteClass Text>
+inline const char* find_class_stop(const char* p) {
+    return detail::first_hit(p, [](auto x) { return detail::class_hit<Text>(x); });
+}
+
 // First control byte other than tab, or backslash, at or after p. No
 // length: see detail::first_hit.
 inline const char* find_line_stop(const char* p) {
@@ -309,9 +316,9 @@ struct Classes64 {
 };
 
 namespace detail {
-template <Remarks R>
-inline Classes64 classify64(const char* p, bool names) {
-    constexpr ByteClass TEXT = text_stops<R> & ~bytes::LINE_STOP;
+// The bits of Classes64 with the bytes of the class TEXT as text.
+template <ByteClass TEXT>
+inline Classes64 classify64_of(const char* p, bool names) {
     Classes64 r{0, 0, 0, 0, 0};
 #if defined(MEKRO_SSE2)
     for (int k = 0; k < 4; ++k) {
@@ -339,6 +346,11 @@ inline Classes64 classify64(const char* p, bool names) {
     }
 #endif
     return r;
+}
+
+template <Remarks R>
+inline Classes64 classify64(const char* p, bool names) {
+    return classify64_of<text_stops<R> & ~bytes::LINE_STOP>(p, names);
 }
 }  // namespace detail
 
