@@ -135,6 +135,21 @@ TEST_F(WinFiles, NameBytesPassedThrough) {
     EXPECT_FALSE(fs.open_read("cafe.inc"));
 }
 
+// A name in UTF-8 names the file of those letters, whatever the code page;
+// any other name is read in the ANSI code page, as the ANSI functions read
+// it.
+TEST_F(WinFiles, NamesInUtf8OrInTheAnsiCodePage) {
+    auto make = [](HANDLE h) {
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        CloseHandle(h);
+    };
+    make(CreateFileW(L"\u00e4\u4e2d.inc", GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    make(CreateFileA("caf\xe9.asm", GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    EXPECT_TRUE(fs.open_read("\xc3\xa4\xe4\xb8\xad.inc"));
+    EXPECT_TRUE(fs.open_read("caf\xe9.asm"));
+    EXPECT_TRUE(fs.stat("\xc3\xa4\xe4\xb8\xad.inc").valid);
+}
+
 TEST_F(WinFiles, SizeAndTimeOfChange) {
     put("main.asm", std::string(70000, 'x'));
     FileStat st = fs.stat("main.asm");

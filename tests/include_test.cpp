@@ -1,5 +1,6 @@
-// The folders of a list such as MEKRO_INCLUDE's as locations for
-// #include <name>: where one item ends, and how a name is put after it.
+// The folders of a list such as MEKRO_INCLUDE's, and those of mekro's own
+// library, as locations for #include <name>: where one item ends, and how a
+// name is put after it.
 #include "driver/include.hpp"
 
 #include <gtest/gtest.h>
@@ -25,4 +26,16 @@ TEST(ListedIncludes, ItemsInOrderEmptyOnesLeftOut) {
         {"p%sq;%", {"p%sq/%s", "%/%s"}},
     };
     for (const auto& c : cases) EXPECT_EQ(listed_includes(c.list), c.locations) << '"' << c.list << '"';
+}
+
+// mekro's own library: share/mekro/include above the program's folder (an
+// installed program), then beside it (the build folder); nowhere when the
+// folder is not known.
+TEST(LibraryIncludes, InstalledThenBuildFolder) {
+    EXPECT_EQ(library_includes("/usr/local/bin"),
+              (std::vector<std::string>{"/usr/local/bin/../share/mekro/include/%s",
+                                        "/usr/local/bin/share/mekro/include/%s"}));
+    EXPECT_EQ(library_includes("C:\\mekro"),
+              (std::vector<std::string>{"C:\\mekro/../share/mekro/include/%s", "C:\\mekro/share/mekro/include/%s"}));
+    EXPECT_TRUE(library_includes("").empty());
 }

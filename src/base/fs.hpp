@@ -91,6 +91,9 @@ public:
     virtual FileId id_of(const std::string& name) = 0;
     // The file that standard output writes to; not valid when it is closed.
     virtual FileId stdout_id() = 0;
+    // The folder of the running program's own file, where the files
+    // installed with it are found; empty when it cannot be told.
+    virtual std::string program_folder() { return {}; }
 };
 
 // Standard output. Writing never fails the run: a failed write is noted,
@@ -150,6 +153,7 @@ public:
     std::unique_ptr<InputFile> open_stdin() override;
     FileId id_of(const std::string& name) override;
     FileId stdout_id() override;
+    std::string program_folder() override;
 
 private:
     unsigned long temps_ = 0;  // temporary files named so far
@@ -167,6 +171,7 @@ public:
     FileId stdout_id() override;
     FileStat stat(const std::string& name) override;
     std::unique_ptr<InputFile> open_stdin() override;
+    std::string program_folder() override;
 
 private:
     unsigned long temps_ = 0;  // temporary files named so far
@@ -215,6 +220,8 @@ public:
     // Room made for an output when it is opened, so that writing it
     // allocates nothing up to that size.
     std::size_t output_reserve = 0;
+    // What program_folder() tells.
+    std::string program_dir;
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
     std::unique_ptr<OutputFile> replace(const std::string& name) override;
@@ -223,6 +230,7 @@ public:
     std::unique_ptr<InputFile> open_stdin() override;
     FileId id_of(const std::string& name) override;
     FileId stdout_id() override;
+    std::string program_folder() override { return program_dir; }
 
 private:
     FileId name_id(const std::string& name);

@@ -271,6 +271,17 @@ FileId PosixFileSystem::id_of(const std::string& name) {
 
 FileId PosixFileSystem::stdout_id() { return id_of_fd(1); }
 
+std::string PosixFileSystem::program_folder() {
+    // Linux names the program's file, links followed, at /proc/self/exe;
+    // elsewhere the folder is not told.
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof path) return {};
+    std::string name(path, static_cast<std::size_t>(n));
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash == 0 ? 1 : slash);
+}
+
 void prepare_process() {
     for (int fd = 0; fd <= 2; ++fd)
         if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);

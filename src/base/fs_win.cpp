@@ -1,6 +1,9 @@
-// The file system and the console of Windows. Names are handed to the ANSI
-// functions as the bytes they are; every file and standard output is
-// written byte for byte (no CR is added before a line end).
+// The file system and the console of Windows. Names are handed to the wide
+// functions: a name in UTF-8 is read as UTF-8, any other as the ANSI
+// functions read it, in the ANSI code page; a name too long for the plain
+// form is given as the "\\?\" form of its full path. Every file and
+// standard output is written byte for byte (no CR is added before a line
+// end).
 #include "base/fs.hpp"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -23,6 +26,46 @@ namespace {
 // The largest piece handed to one ReadFile or WriteFile call.
 constexpr std::size_t MAX_PIECE = 1u << 30;
 
+// text in UTF-16, read in the code page; empty when it is not text of it.
+std::wstring utf16(const std::string& text, UINT code_page, DWORD flags) {
+    const int n = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+    const int k = MultiByteToWideChar(code_page, flags, text.data(), n, nullptr, 0);
+    if (k <= 0) return {};
+    std::wstring w(static_cast<std::size_t>(k), L'\0');
+    MultiByteToWideChar(code_page, flags, text.data(), n, w.data(), k);
+    return w;
+}
+
+// The longest full path the plain form takes for every function: a folder
+// must leave room for a name of 8.3 in it.
+constexpr std::size_t PLAIN_PATH = MAX_PATH - 12;
+
+// The full path of a wide name, or "" when it has none.
+std::wstring full_path(const std::wstring& name) {
+    DWORD n = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return {};
+    std::wstring path(n, L'\0');
+    n = GetFullPathNameW(name.c_str(), n, path.data(), nullptr);
+    if (n == 0 || n >= path.size()) return {};
+    path.resize(n);
+    return path;
+}
+
+// A name as the wide functions take it. A path of PLAIN_PATH characters or
+// more, on a drive or a share, goes as "\\?\" and its full path, which
+// knows no limit but 32,767; every other name as it is, so that the names of
+// devices (NUL, CON, \\.\pipe\...) keep their meaning.
+std::wstring wide(const std::string& name) {
+    std::wstring w = name.empty() ? std::wstring() : utf16(name, CP_UTF8, MB_ERR_INVALID_CHARS);
+    if (w.empty()) w = utf16(name, CP_ACP, 0);
+    const std::wstring full = full_path(w);
+    if (full.size() < PLAIN_PATH) return w;
+    if (full.size() > 2 && full[1] == L':') return L"\\\\?\\" + full;
+    if (full.size() > 2 && full[0] == L'\\' && full[1] == L'\\' && full[2] != L'?' && full[2] != L'.')
+        return L"\\\\?\\UNC" + full.substr(1);
+    return w;
+}
+
 FileId id_of_handle(HANDLE h) {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(h, &info)) return {};
@@ -44,7 +87,7 @@ bool names_pipe(const std::string& name) {
 // opened.
 HANDLE open_for_identity(const std::string& name) {
     if (names_pipe(name)) return INVALID_HANDLE_VALUE;
-    return CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    return CreateFileW(wide(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
@@ -109,23 +152,12 @@ private:
     bool failed_ = false;
 };
 
-// The full path of a name, or "" when it has none.
-std::string full_path(const std::string& name) {
-    DWORD n = GetFullPathNameA(name.c_str(), 0, nullptr, nullptr);
-    if (n == 0) return {};
-    std::string path(n, '\0');
-    n = GetFullPathNameA(name.c_str(), n, path.data(), nullptr);
-    if (n == 0 || n >= path.size()) return {};
-    path.resize(n);
-    return path;
-}
-
 // The temporary output files not yet committed, where the handler of a
 // console's Ctrl+C, Ctrl+Break or close can find them: it runs on a thread of
 // its own while the run goes on, so a slot is taken and given back under the
 // lock. The one state of the process outside the run.
 constexpr int TEMP_SLOTS = 8;
-std::string temp_names[TEMP_SLOTS];
+std::wstring temp_names[TEMP_SLOTS];
 bool temp_used[TEMP_SLOTS];
 std::mutex temp_lock;
 
@@ -134,14 +166,14 @@ std::mutex temp_lock;
 BOOL WINAPI on_console_end(DWORD) {
     std::lock_guard<std::mutex> held(temp_lock);
     for (int k = 0; k < TEMP_SLOTS; ++k)
-        if (temp_used[k]) DeleteFileA(temp_names[k].c_str());
+        if (temp_used[k]) DeleteFileW(temp_names[k].c_str());
     return FALSE;
 }
 
 // Another program holds the file at name open and lets nobody remove it:
 // ReplaceFile would fail (wine's leaving a file of its own in the folder).
 bool held_elsewhere(const std::string& name) {
-    HANDLE h = CreateFileA(name.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE h = CreateFileW(wide(name).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
     CloseHandle(h);
@@ -159,10 +191,10 @@ public:
         bool ok = WinOutput::commit();
         std::lock_guard<std::mutex> held(temp_lock);
         if (slot_ < 0) return false;
-        const std::string& temp = temp_names[slot_];
+        const std::wstring& temp = temp_names[slot_];
         ok = ok && put_in_place(temp);
-        if (ok && attributes_ != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(target_.c_str(), attributes_ & KEPT);
-        if (!ok) DeleteFileA(temp.c_str());
+        if (ok && attributes_ != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(wide(target_).c_str(), attributes_ & KEPT);
+        if (!ok) DeleteFileW(temp.c_str());
         free_slot();
         return ok;
     }
@@ -170,7 +202,7 @@ public:
         WinOutput::discard();
         std::lock_guard<std::mutex> held(temp_lock);
         if (slot_ < 0) return;
-        DeleteFileA(temp_names[slot_].c_str());
+        DeleteFileW(temp_names[slot_].c_str());
         free_slot();
     }
     bool in_place() const override { return false; }
@@ -179,14 +211,14 @@ private:
     // ReplaceFile keeps what the old file was besides its bytes (attributes,
     // security, creation time); with no old file, a plain rename. It is
     // handed full paths: wine's takes no other.
-    bool put_in_place(const std::string& temp) const {
+    bool put_in_place(const std::wstring& temp) const {
         if (held_elsewhere(target_)) return false;
-        const std::string to = full_path(target_), from = full_path(temp);
+        const std::wstring target = wide(target_), to = full_path(target), from = full_path(temp);
         if (!to.empty() && !from.empty() &&
-            ReplaceFileA(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+            ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
             return true;
         return GetLastError() == ERROR_FILE_NOT_FOUND &&
-               MoveFileExA(temp.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+               MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     }
     void free_slot() {
         temp_used[slot_] = false;
@@ -232,7 +264,7 @@ int free_slot() {
 
 std::unique_ptr<InputFile> WindowsFileSystem::open_read(const std::string& name) {
     // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
-    HANDLE h = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE h = CreateFileW(wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<WinInput>(h, id_of_handle(h));
@@ -241,7 +273,7 @@ std::unique_ptr<InputFile> WindowsFileSystem::open_read(const std::string& name)
 std::unique_ptr<OutputFile> WindowsFileSystem::create(const std::string& name) {
     // Opened and then emptied, so that a file keeps its attributes (a hidden
     // one would not open with CREATE_ALWAYS); a device is not emptied.
-    HANDLE h = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+    HANDLE h = CreateFileW(wide(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
     if (GetFileType(h) == FILE_TYPE_DISK && !SetEndOfFile(h)) {
@@ -253,7 +285,7 @@ std::unique_ptr<OutputFile> WindowsFileSystem::create(const std::string& name) {
 
 std::unique_ptr<OutputFile> WindowsFileSystem::replace(const std::string& name) {
     if (names_pipe(name)) return create(name);
-    const DWORD attributes = GetFileAttributesA(name.c_str());
+    const DWORD attributes = GetFileAttributesW(wide(name).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && !replaceable(name)) return create(name);
     const std::string folder = folder_of(name);
     const std::string stem =
@@ -261,8 +293,8 @@ std::unique_ptr<OutputFile> WindowsFileSystem::replace(const std::string& name) 
     std::lock_guard<std::mutex> held(temp_lock);
     const int slot = free_slot();
     for (int tries = 0; slot >= 0 && tries < 100; ++tries) {
-        std::string temp = stem + std::to_string(temps_++) + ".tmp";
-        HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+        std::wstring temp = wide(stem + std::to_string(temps_++) + ".tmp");
+        HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS) continue;
@@ -287,6 +319,15 @@ FileId WindowsFileSystem::stdout_id() {
     return id_of_handle(out);
 }
 
+std::string WindowsFileSystem::program_folder() {
+    char path[MAX_PATH * 4];
+    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (n == 0 || n >= sizeof path) return {};
+    std::string name(path, n);
+    const std::size_t sep = name.find_last_of("\\/");
+    return sep == std::string::npos ? std::string() : name.substr(0, sep);
+}
+
 void prepare_process() { SetConsoleCtrlHandler(on_console_end, TRUE); }
 
 void tell_stdout_failed() {
@@ -297,7 +338,7 @@ void tell_stdout_failed() {
 
 FileStat WindowsFileSystem::stat(const std::string& name) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data)) return {};
+    if (!GetFileAttributesExW(wide(name).c_str(), GetFileExInfoStandard, &data)) return {};
     const unsigned long long size = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     // A file time counts 100 ns steps from 1601; 11644473600 s lie between
     // then and 1970.

@@ -38,6 +38,16 @@ std::vector<std::string> listed_includes(std::string_view folders) {
     return locations;
 }
 
+std::vector<std::string> library_includes(const std::string& program_folder) {
+    if (program_folder.empty()) return {};
+    return {folder_location(program_folder + "/../share/mekro/include"),
+            folder_location(program_folder + "/share/mekro/include")};
+}
+
+void Includer::search_last(const std::vector<std::string>& locations) {
+    system_includes_.insert(system_includes_.end(), locations.begin(), locations.end());
+}
+
 void Includer::search_first(const std::vector<std::string>& dirs) {
     first_.clear();
     for (const std::string& dir : dirs) first_.push_back(folder_location(dir));

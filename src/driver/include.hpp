@@ -24,6 +24,11 @@ std::vector<std::string> default_system_includes();
 // folder.
 std::vector<std::string> listed_includes(std::string_view folders);
 
+// The locations of mekro's own library (<mekro/struct.inc>) for a program
+// in that folder: share/mekro/include above it, where it is installed, and
+// beside it, where the build puts it. None when the folder is not known.
+std::vector<std::string> library_includes(const std::string& program_folder);
+
 class Includer {
 public:
     Includer(FileSystem& fs, Positions& pos, Reporter& rep, LineReader& reader, Expander& expander,
@@ -33,6 +38,8 @@ public:
 
     // Folders searched for <name> before the other locations, in this order.
     void search_first(const std::vector<std::string>& dirs);
+    // Locations searched for <name> after every other one, in this order.
+    void search_last(const std::vector<std::string>& locations);
     // From now on "name" is looked for beside the including file first, then
     // as written, then in the folders of search_first, as assemblers look
     // for their includes.

@@ -135,6 +135,7 @@ void Run::take_options() {
     labels_.set_prefix(opts_.label_prefix);
     includer_.search_first(opts_.include_dirs);
     dispatcher_.set_ext(opts_.ext);
+    if (opts_.ext) includer_.search_last(library_includes(fs_.program_folder()));
     if (opts_.warn) {
         // Every line goes the general way, where it is looked at.
         quick_lines_ = false;

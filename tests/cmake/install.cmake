@@ -1,5 +1,6 @@
-# Install: `cmake --install` into a fresh prefix puts the program and its
-# manual page there, and the installed program runs on its own.
+# Install: `cmake --install` into a fresh prefix puts the program, its
+# manual page and its library there, and the installed program runs on its
+# own and finds its library under --ext.
 #
 # tests/CMakeLists.txt includes this file to add the test; the test runs
 # this same file again with cmake -P.
@@ -26,6 +27,15 @@ if(CMAKE_SCRIPT_MODE_FILE)
   if(NOT installed STREQUAL original)
     message(FATAL_ERROR "${page} is not doc/mekro.1")
   endif()
+  set(library ${prefix}/${DATADIR}/mekro/include/mekro/struct.inc)
+  if(NOT EXISTS ${library})
+    message(FATAL_ERROR "no library at ${library}:\n${out}")
+  endif()
+  file(READ ${library} installed)
+  file(READ ${SOURCE}/lib/mekro/struct.inc original)
+  if(NOT installed STREQUAL original)
+    message(FATAL_ERROR "${library} is not lib/mekro/struct.inc")
+  endif()
 
   # The installed program, away from the build tree.
   set(run ${WORK}/run)
@@ -44,6 +54,19 @@ if(CMAKE_SCRIPT_MODE_FILE)
   if(NOT got STREQUAL expected)
     message(FATAL_ERROR "installed mekro wrote\n${got}\nexpected\n${expected}")
   endif()
+
+  # Its library, from the prefix it was installed into.
+  file(WRITE ${run}/s.asm "#include <mekro/struct.inc>\n  IF_EQ\n  nop\n  ENDIF\n")
+  execute_process(COMMAND ${emulator} ${program} -q --ext s.asm WORKING_DIRECTORY ${run}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "installed mekro --ext: status ${rc}\n${out}${err}")
+  endif()
+  file(READ ${run}/mekro.out got)
+  set(expected "bne __1\nnop\n\n__1 = *\n")
+  if(NOT got STREQUAL expected)
+    message(FATAL_ERROR "installed mekro --ext wrote\n${got}\nexpected\n${expected}")
+  endif()
   return()
 endif()
 
@@ -51,5 +74,6 @@ add_test(NAME install/prefix
          COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/install-test
                  -DBINDIR=${CMAKE_INSTALL_BINDIR} -DMANDIR=${CMAKE_INSTALL_MANDIR}
+                 -DDATADIR=${CMAKE_INSTALL_DATADIR}
                  -DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX} "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}"
                  -P ${CMAKE_CURRENT_LIST_FILE})

@@ -1,7 +1,7 @@
 # The Windows program in real processes, with standard streams that cmd
 # hands it: standard output that is the output file, standard input from a
-# pipe, an output that is a device, and a pipe that nobody reads as
-# standard output. Windows only.
+# pipe, an output that is a device, a pipe that nobody reads as standard
+# output, and paths longer than 260 characters. Windows only.
 #
 # tests/CMakeLists.txt includes this file to add the tests; each test runs
 # this same file again with cmake -P and CHECK naming the case.
@@ -81,6 +81,29 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(READ ${WORK}/out.s got)
     expect("out.s" "${got}" "first\nsecond\n")
 
+  elseif(CHECK STREQUAL "long_paths")
+    # Paths of more than 260 characters for the input, an include, a folder
+    # of MEKRO_INCLUDE and the output, which the second run replaces.
+    string(REPEAT "d" 60 part)
+    set(long "${part}/${part}/${part}/${part}/${part}")
+    file(WRITE ${WORK}/${long}/main.asm "first\n#include \"${long}/inc/b.inc\"\n#include <c.inc>\nlast\n")
+    file(WRITE ${WORK}/${long}/inc/b.inc "in_b\n")
+    file(WRITE ${WORK}/${long}/sys/c.inc "in_c\n")
+    set(want "first\nin_b\nin_c\nlast\n")
+    foreach(run first second)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env "MEKRO_INCLUDE=${long}/sys" ${emulator} ${MEKRO} -q
+                              -o ${long}/out.s ${long}/main.asm
+                      WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+      expect("${run} run: status" "${status}" 0)
+      expect("${run} run: standard output" "${out}${err}" "")
+      file(READ ${WORK}/${long}/out.s got)
+      expect("${run} run: out.s" "${got}" "${want}")
+      file(WRITE ${WORK}/${long}/inc/b.inc "in_b again\n")
+      set(want "first\nin_b again\nin_c\nlast\n")
+    endforeach()
+    file(GLOB left RELATIVE ${WORK}/${long} ${WORK}/${long}/*)
+    expect("files beside the output" "${left}" "inc;main.asm;out.s;sys")
+
   else()
     message(FATAL_ERROR "unknown CHECK \"${CHECK}\"")
   endif()
@@ -88,7 +111,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 if(WIN32)
-  foreach(case stdout_is_output stdin_pipe device_output closed_pipe)
+  foreach(case stdout_is_output stdin_pipe device_output closed_pipe long_paths)
     add_test(NAME process/windows_${case}
              COMMAND ${CMAKE_COMMAND} -DCHECK=${case} -DMEKRO=$<TARGET_FILE:mekro>
                      "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}" -DWORK=${CMAKE_CURRENT_BINARY_DIR}/windows-process/${case}
