@@ -167,11 +167,20 @@ if(CMAKE_SCRIPT_MODE_FILE)
       message(FATAL_ERROR "make greet.s without a machine: status ${rc}, greet.s left behind\n${out}${err}")
     endif()
 
-  elseif(CHECK STREQUAL "manexample")
-    # The first example of the manual page, run as the page says.
+  elseif(CHECK STREQUAL "manexample" OR CHECK STREQUAL "manlibrary")
+    # The first example of the manual page, and that of the library, run as
+    # the page says.
+    set(mark "")
+    set(args "-dPAL;delay.asm")
+    set(stdout "Working...\ndone, no errors\n")
+    if(CHECK STREQUAL "manlibrary")
+      set(mark "library ")
+      set(args "-q;--ext;delay.asm")
+      set(stdout "")
+    endif()
     file(READ ${PAGE} page)
-    block_between("${page}" ".\\\" example input" ".EX" ".EE" input)
-    block_between("${page}" ".\\\" example output" ".EX" ".EE" output)
+    block_between("${page}" ".\\\" ${mark}example input" ".EX" ".EE" input)
+    block_between("${page}" ".\\\" ${mark}example output" ".EX" ".EE" output)
     foreach(v input output)
       string(REPLACE "\\-" "-" ${v} "${${v}}")
       string(REPLACE "\\e" "\\" ${v} "${${v}}")
@@ -179,7 +188,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endforeach()
     file(REMOVE_RECURSE ${WORK})
     file(WRITE ${WORK}/delay.asm "${input}")
-    run_and_compare(${WORK} "-dPAL;delay.asm" mekro.out "${output}" 0 "Working...\ndone, no errors\n")
+    run_and_compare(${WORK} "${args}" mekro.out "${output}" 0 "${stdout}")
 
   else()
     message(FATAL_ERROR "unknown CHECK \"${CHECK}\"")
@@ -207,6 +216,9 @@ set_tests_properties(docs/readme-make PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPE
 add_test(NAME docs/manpage-example
          COMMAND ${CMAKE_COMMAND} -DCHECK=manexample -DPAGE=${PROJECT_SOURCE_DIR}/doc/mekro.1
                  -DMEKRO=$<TARGET_FILE:mekro> "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}" -DWORK=${_docs_work}/manpage-example -P ${_docs_script})
+add_test(NAME docs/manpage-library-example
+         COMMAND ${CMAKE_COMMAND} -DCHECK=manlibrary -DPAGE=${PROJECT_SOURCE_DIR}/doc/mekro.1
+                 -DMEKRO=$<TARGET_FILE:mekro> "-DMEKRO_EMULATOR=${MEKRO_TEST_EMULATOR}" -DWORK=${_docs_work}/manpage-library-example -P ${_docs_script})
 
 # examples/: name, arguments (| between them), output file, expected output,
 # exit status, standard output (| between lines).
