@@ -1,26 +1,27 @@
 #!/usr/bin/env bash
 # xa's own lexical rules with --syntax=xa and the manual's options: a
 # source full of what mekro reads otherwise by its own rules assembles to
-# the bytes that xa makes from the same files, and xa's own "#" lines reach
-# it. xa joins the line after a remark that ends in a backslash itself, its
-# strings are written in single quotes as well, and one that is not closed
-# runs to the line end. It looks for a file it includes in the current
-# folder, so the files are assembled with -I for the one beside the
-# including file.
+# the bytes that xa makes from the same files (#define is mekro's and xa's
+# alike), and xa's own "#" lines reach it. xa joins the line after a remark
+# that ends in a backslash itself, its strings are written in single quotes
+# as well, and one that is not closed runs to the line end. It looks for a
+# file it includes in the current folder, so the files are assembled with
+# -I for the one beside the including file.
 . "$(dirname "$0")/lib.sh"
 need xa
 
 {
     cat <<'A'
+#define NINE 9
         * = $1000
         .byt 1 ; a remark that ends in a backslash joins the next line \
         .byt 2
-        .byt 3
+        .byt 3, NINE
         lda #';'
         lda #';
-        .asc 'a;b', "c;d"
-        .asc 'a"b', "x;y" ; remark "
-        .asc "\", ";"
+        .asc 'a;b', "c;d", NINE
+        .asc 'a"b', "x;y", NINE ; remark "
+        .asc "\", ";", NINE
         .byt 4, \
  5
 #echo xa's own line
