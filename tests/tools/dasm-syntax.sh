@@ -4,10 +4,12 @@
 # the bytes that dasm makes from the files themselves. A character
 # constant is an apostrophe and the one byte after it, with no closing
 # quote, so dasm has no ';' but has ';. Every directive of dasm may be
-# written with a "#" before it. dasm looks for a file it includes in the
-# current folder, so the files themselves are assembled with -I for the
-# one beside the including file. (Lines of more than about 500 bytes of
-# operands make dasm fail; the long line is long in its remark.)
+# written with a "#" before it; the manual's #ELSE and #ENDIF in capitals
+# close a block of dasm's own that mekro's #else and #endif would not.
+# dasm looks for a file it includes in the current folder, so the files
+# themselves are assembled with -I for the one beside the including file.
+# (Lines of more than about 500 bytes of operands make dasm fail; the long
+# line is long in its remark.)
 . "$(dirname "$0")/lib.sh"
 need dasm
 
@@ -15,6 +17,7 @@ need dasm
     cat <<'A'
 #define NINE 9
         processor 6502
+seven = 7
         org $1000
         dc.b 1 ; a remark that ends in a backslash \
         dc.b 2, NINE
@@ -25,6 +28,11 @@ need dasm
         dc.b "x;y", NINE ; remark "
 #byte $42
         #dc.b 7
+#ifconst seven
+        dc.b $c1
+#ELSE
+        dc.b $c2
+#ENDIF
 #include "lib/a.inc"
 A
     printf '%s ; %s\n' "$(data_line dc.b 100)" "$(printf 'x%.0s' {1..100})"
