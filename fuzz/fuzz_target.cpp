@@ -477,7 +477,7 @@ void check_labels(const std::string& text, const std::string& prefix) {
         pos = end + 1;
         std::string want = line, got = line;
         model.process(want);
-        labels.process_line_spec(got);
+        got = std::string(labels.process(got));
         for (const std::string& r : model.reports) said += "<command line>:0: " + r + "\n";
         model.reports.clear();
         bool same_state = model.count == labels.spec_label_count && model.sp == labels.spec_lab_stack_ptr;

@@ -107,21 +107,16 @@ TEST(FastScan, EveryBlockClassifierAgreesWithTheTable) {
 
 TEST(FastScan, Classify64AgreesWithTheTable) {
     for (Remarks remarks : {Remarks::cut, Remarks::keep}) {
-        for (bool names : {false, true}) {
-            const std::vector<char> v = all_bytes(0);
-            for (unsigned block = 0; block < 4; ++block) {
-                const Classes64 r = classify64(v.data() + 64 * block, remarks, names);
-                for (unsigned k = 0; k < 64; ++k) {
-                    const char c = v[64 * block + k];
-                    const bool remark = remarks == Remarks::cut && in_class(c, bytes::REMARK);
-                    const unsigned char u = static_cast<unsigned char>(c);
-                    SCOPED_TRACE("byte " + std::to_string(u));
-                    EXPECT_EQ((r.stop >> k) & 1, in_class(c, bytes::LINE_STOP));
-                    EXPECT_EQ((r.text >> k) & 1, in_class(c, bytes::QUOTE | bytes::PERCENT) || remark);
-                    EXPECT_EQ((r.blank >> k) & 1, in_class(c, bytes::BLANK));
-                    EXPECT_EQ((r.name >> k) & 1, names && in_class(c, bytes::NAME) && u < 128);
-                    EXPECT_EQ((r.high >> k) & 1, names && u >= 128);
-                }
+        const std::vector<char> v = all_bytes(0);
+        for (unsigned block = 0; block < 4; ++block) {
+            const Classes64 r = classify64(v.data() + 64 * block, remarks);
+            for (unsigned k = 0; k < 64; ++k) {
+                const char c = v[64 * block + k];
+                const bool remark = remarks == Remarks::cut && in_class(c, bytes::REMARK);
+                SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(c)));
+                EXPECT_EQ((r.stop >> k) & 1, in_class(c, bytes::LINE_STOP));
+                EXPECT_EQ((r.text >> k) & 1, in_class(c, bytes::QUOTE | bytes::PERCENT) || remark);
+                EXPECT_EQ((r.blank >> k) & 1, in_class(c, bytes::BLANK));
             }
         }
     }
@@ -171,17 +166,12 @@ TEST(FastScan, BoundedScansFindTheFirstHit) {
                 EXPECT_EQ(find_line_stop(p, n), naive_line_stop(s));
                 const std::size_t text = s.find_first_of(";\"%");
                 EXPECT_EQ((find_class<bytes::REMARK | bytes::QUOTE | bytes::PERCENT>(p, n)), text == std::string::npos ? n : text);
-                std::size_t in_range = n;
-                for (std::size_t i = 0; i < n && in_range == n; ++i)
-                    if (static_cast<unsigned char>(s[i]) >= 2 && static_cast<unsigned char>(s[i]) <= 11) in_range = i;
-                EXPECT_EQ(find_range(p, n, 2, 11), in_range);
+                // The padded scan may read fifteen bytes past n, and must
+                // not count them.
+                std::vector<char> room(store);
+                room.resize(n + 15, h);
                 const std::size_t any = s.find_first_of("\",)");
-                EXPECT_EQ(find_any(p, n, '"', ',', ')'), any == std::string::npos ? n : any);
-                if (at + 1 < n) store[at + 1] = h;
-                std::string s2(store.begin(), store.end());
-                std::string pair(2, h);
-                std::size_t want = s2.find(pair);
-                EXPECT_EQ(find_pair(p, n, h), want == std::string::npos ? n : want);
+                EXPECT_EQ(find_any_padded(room.data(), n, '"', ',', ')'), any == std::string::npos ? n : any);
             }
         }
     }

@@ -21,11 +21,11 @@ TEST(Labels, CountOnPast32Bits) {
     Labels labels(rep);
     labels.spec_label_count = 2147483646;
     std::string line = "%%next,push,pcur%%: %%next,push,pcur%% %%swap,ptop%% %%plast%%";
-    labels.process_line_spec(line);
+    line = std::string(labels.process(line));
     EXPECT_EQ(line, "__2147483647: __2147483648 __2147483647 __2147483648");
     labels.spec_label_count = 4294967295;
     line = "%%next,pcur%%";
-    labels.process_line_spec(line);
+    line = std::string(labels.process(line));
     EXPECT_EQ(line, "__4294967296");
     EXPECT_EQ(console.text, "");
 }
@@ -47,7 +47,7 @@ TEST(Labels, PrintedWithEveryDigitCountAndPrefix) {
         for (const long long v : counts) {
             labels.spec_label_count = v;
             std::string line = "x %%pcur%% %%pcur%%";
-            labels.process_line_spec(line);
+            line = std::string(labels.process(line));
             const std::string label = prefix + std::to_string(v);
             EXPECT_EQ(line, "x " + label + " " + label) << prefix << " " << v;
         }

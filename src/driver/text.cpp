@@ -79,7 +79,7 @@ MEKRO_INLINE bool short_line(const char* p, const Classes64& bits, LineAt& l) {
 
 template <ByteClass Text>
 Classes64 classify(const char* p) {
-    return detail::classify64_of<Text & ~bytes::LINE_STOP>(p, false);
+    return detail::classify64_of<Text & ~bytes::LINE_STOP>(p);
 }
 
 template <ByteClass Text>

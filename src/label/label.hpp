@@ -28,11 +28,6 @@ public:
     // The line with its label groups replaced: line itself when it holds
     // none that closes, else a text that stays good until the next call.
     std::string_view process(std::string_view line);
-    // The same in place.
-    void process_line_spec(std::string& line) {
-        const std::string_view r = process(line);
-        if (r.data() != line.data()) line.assign(r);
-    }
 
     // Generated labels begin with prefix: a run of name characters.
     void set_prefix(const std::string& prefix) {

@@ -355,25 +355,19 @@ std::size_t Expander::argument_end(std::string_view s, std::size_t p, LexState& 
 }
 
 void Expander::put_body(const Macro& m) {
-    // The text between references in one piece each. The arguments lie in
-    // the scanned text, which has room after it.
+    // The text between references in one piece each. The table keeps room
+    // after every body (MacroTable::append), and the arguments lie in the
+    // scanned text, which has room after it.
     const char* body = m.body.data();
-    const bool padded = m.padded();
-    auto piece = [&](std::size_t from, std::size_t n) {
-        if (padded)
-            out_.append_padded(body + from, n);
-        else
-            out_.append(body + from, n);
-    };
     std::size_t b = 0;
     for (const std::uint32_t r : m.refs) {
-        piece(b, r - b);
+        out_.append_padded(body + b, r - b);
         const std::size_t ref = static_cast<unsigned char>(body[r]) - PARAM_BASE;
         if (ref < static_cast<std::size_t>(m.parcount)) out_.append_padded(args_[ref].data(), args_[ref].size());
         check_size();
         b = r + 1;
     }
-    piece(b, m.body.size() - b);
+    out_.append_padded(body + b, m.body.size() - b);
     check_size();
 }
 

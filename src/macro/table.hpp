@@ -32,10 +32,8 @@ struct Macro {
     // in it. Both are set when the entry is made.
     std::vector<std::uint32_t> refs;
     bool percent = false;
-
-    // Whether the TextBuffer::READABLE bytes after the body may be read. The
-    // table leaves room for them; a copy of the entry may not have it.
-    bool padded() const { return body.capacity() - body.size() >= TextBuffer::READABLE; }
+    // The TextBuffer::READABLE bytes after the body of an entry of the
+    // table may be read: the table leaves room for them.
 };
 
 class MacroTable {

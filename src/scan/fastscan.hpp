@@ -205,30 +205,8 @@ inline std::size_t find_class(const char* p, std::size_t n) {
 // n when there is none.
 inline std::size_t find_line_stop(const char* p, std::size_t n) { return find_class<bytes::LINE_STOP>(p, n); }
 
-// Index of the first byte of p[0, n) from lo to hi (as unsigned bytes); n
-// when there is none.
-inline std::size_t find_range(const char* p, std::size_t n, unsigned char lo, unsigned char hi) {
-    return detail::first_hit(p, n, [=](auto x) { return detail::in_range(x, lo, hi); });
-}
-
-// Index of the first i with p[i] and p[i + 1] both equal to c, i + 1 < n;
-// n when there is none.
-inline std::size_t find_pair(const char* p, std::size_t n, char c) {
-    for (std::size_t i = 0; i + 1 < n; i += 2) {
-        i += detail::first_hit(p + i, n - i, [=](auto x) { return detail::eq(x, c); });
-        if (i + 1 >= n) break;
-        if (p[i + 1] == c) return i;
-    }
-    return n;
-}
-
-// Index of the first byte of p[0, n) equal to a, b or c; n when there is
-// none.
-inline std::size_t find_any(const char* p, std::size_t n, char a, char b, char c) {
-    using detail::either, detail::eq;
-    return detail::first_hit(p, n, [=](auto x) { return either(either(eq(x, a), eq(x, b)), eq(x, c)); });
-}
-// The same where the fifteen bytes after p + n may be read.
+// Index of the first byte of p[0, n) equal to a, b or c, n when there is
+// none, where the fifteen bytes after p + n may be read.
 inline std::size_t find_any_padded(const char* p, std::size_t n, char a, char b, char c) {
     using detail::either, detail::eq;
     return detail::first_hit_padded(p, n, [=](auto x) { return either(either(eq(x, a), eq(x, b)), eq(x, c)); });
@@ -299,27 +277,25 @@ inline const char* find_line_stop(const char* p) {
 }
 
 // The bytes of p[0, 64) sorted into classes, one bit per byte (bit k for
-// p[k]): stop, bytes::LINE_STOP; text, a '"', a '%', or a ';' when remarks
-// are cut; blank, bytes::BLANK. With names: name, a name character below
-// 128, and high, a byte from 128 on; without, both are 0.
+// p[k]): stop, bytes::LINE_STOP; text, the text stops of a line (a '"', a
+// '%', a ';' when remarks are cut, ...); blank, bytes::BLANK.
 struct Classes64 {
-    std::uint64_t stop, text, blank, name, high;
+    std::uint64_t stop, text, blank;
 
     // The bits of the 64 bytes from sh on, where next holds the 64 bytes
     // after these.
     Classes64 from(unsigned sh, const Classes64& next) const {
         if (sh == 0) return *this;
         auto join = [&](std::uint64_t a, std::uint64_t b) { return (a >> sh) | (b << (64 - sh)); };
-        return {join(stop, next.stop), join(text, next.text), join(blank, next.blank), join(name, next.name),
-                join(high, next.high)};
+        return {join(stop, next.stop), join(text, next.text), join(blank, next.blank)};
     }
 };
 
 namespace detail {
 // The bits of Classes64 with the bytes of the class TEXT as text.
 template <ByteClass TEXT>
-inline Classes64 classify64_of(const char* p, bool names) {
-    Classes64 r{0, 0, 0, 0, 0};
+inline Classes64 classify64_of(const char* p) {
+    Classes64 r{0, 0, 0};
 #if defined(MEKRO_SSE2)
     for (int k = 0; k < 4; ++k) {
         const __m128i x = load16(p + 16 * k);
@@ -327,10 +303,6 @@ inline Classes64 classify64_of(const char* p, bool names) {
         r.stop |= std::uint64_t{lanes(class_hit<bytes::LINE_STOP>(x))} << sh;
         r.text |= std::uint64_t{lanes(class_hit<TEXT>(x))} << sh;
         r.blank |= std::uint64_t{lanes(class_hit<bytes::BLANK>(x))} << sh;
-        if (names) {
-            r.name |= std::uint64_t{lanes(class_hit<bytes::NAME, 128>(x))} << sh;
-            r.high |= std::uint64_t{lanes(class_hit<bytes::HIGH>(x))} << sh;
-        }
     }
 #else
     auto bits = [](bool hit) { return std::uint64_t{hit ? 1u : 0u}; };
@@ -339,24 +311,19 @@ inline Classes64 classify64_of(const char* p, bool names) {
         r.stop |= bits(class_hit<bytes::LINE_STOP>(c)) << k;
         r.text |= bits(class_hit<TEXT>(c)) << k;
         r.blank |= bits(class_hit<bytes::BLANK>(c)) << k;
-        if (names) {
-            r.name |= bits(class_hit<bytes::NAME, 128>(c)) << k;
-            r.high |= bits(class_hit<bytes::HIGH>(c)) << k;
-        }
     }
 #endif
     return r;
 }
 
 template <Remarks R>
-inline Classes64 classify64(const char* p, bool names) {
-    return classify64_of<text_stops<R> & ~bytes::LINE_STOP>(p, names);
+inline Classes64 classify64(const char* p) {
+    return classify64_of<text_stops<R> & ~bytes::LINE_STOP>(p);
 }
 }  // namespace detail
 
-inline Classes64 classify64(const char* p, Remarks remarks, bool names) {
-    return remarks == Remarks::cut ? detail::classify64<Remarks::cut>(p, names)
-                                   : detail::classify64<Remarks::keep>(p, names);
+inline Classes64 classify64(const char* p, Remarks remarks) {
+    return remarks == Remarks::cut ? detail::classify64<Remarks::cut>(p) : detail::classify64<Remarks::keep>(p);
 }
 
 // The bytes of p[0, 64) in one of the classes of M (and below Below), one
