@@ -31,16 +31,30 @@ const Dispatcher::Directive Dispatcher::ext_directives[] = {
 };
 
 template <std::size_t N>
-bool Dispatcher::run_from(const Directive (&tab)[N], std::string& line, std::size_t k) {
+const Dispatcher::Directive* Dispatcher::find(const Directive (&tab)[N], std::string_view line, std::size_t k,
+                                              std::size_t& p) {
     for (const Directive& d : tab) {
         if (line[k] != d.keyword[0]) continue;
-        const std::size_t p = match(line, k, d.keyword);
-        if (p == NO_MATCH) continue;
-        const Handler h = cond_.disable == 0 ? d.enabled : d.disabled;
-        if (h) (this->*h)(line, p);
-        return true;
+        p = match(line, k, d.keyword);
+        if (p != NO_MATCH) return &d;
     }
-    return false;
+    return nullptr;
+}
+
+template <std::size_t N>
+bool Dispatcher::run_from(const Directive (&tab)[N], std::string& line, std::size_t k) {
+    std::size_t p;
+    const Directive* d = find(tab, line, k, p);
+    if (!d) return false;
+    const Handler h = cond_.disable == 0 ? d->enabled : d->disabled;
+    if (h) (this->*h)(line, p);
+    return true;
+}
+
+bool Dispatcher::is_directive(std::string_view line, std::size_t hash) const {
+    const std::size_t k = nextchar(line, hash + 1);
+    std::size_t p;
+    return k >= line.size() || find(directives, line, k, p) || (ext_ && find(ext_directives, line, k, p));
 }
 
 void Dispatcher::dispatch(std::string& line, std::size_t hash) {

@@ -32,6 +32,10 @@ public:
 
     std::function<void(std::string_view line, std::size_t hash)> assembler_line;
 
+    // Whether the '#' line (its '#' at hash) is one of mekro's directives,
+    // or a '#' alone.
+    bool is_directive(std::string_view line, std::size_t hash) const;
+
 private:
     // Every handler is given the line and the position just after its
     // keyword.
@@ -44,6 +48,10 @@ private:
     static const Directive directives[];
     // Tried after those, and only under --ext.
     static const Directive ext_directives[];
+    // The directive of tab whose keyword stands at k, and the position p
+    // after the keyword; null when there is none.
+    template <std::size_t N>
+    static const Directive* find(const Directive (&tab)[N], std::string_view line, std::size_t k, std::size_t& p);
     // The directive of tab whose keyword stands at k, if any: true when
     // one was found (and has been handed the line).
     template <std::size_t N>

@@ -301,7 +301,7 @@ void HeaderImport::define(std::string_view text, std::size_t pos) {
     const std::size_t old = table_.search_def(name);
     // The same definition again is no fault, as in C.
     if (old != NO_MATCH && table_[old].parcount == 0 && table_[old].body == body) return;
-    if (table_.defcount() >= MAX_DEFS) {
+    if (table_.full()) {
         rep_.error("too many defines");
     } else if (old != NO_MATCH) {
         rep_.error("redefined macro");

@@ -124,7 +124,7 @@ private:
     void define() {
         if (name_.empty()) return;
         remove_name();
-        if (table_.defcount() >= MAX_DEFS) {
+        if (table_.full()) {
             rep_.error("too many defines");
             return;
         }

@@ -76,7 +76,7 @@ void Run::howto(std::string_view why) {
 
 void Run::predefine(const std::string& arg) {
     // arg is the text after the letter d.
-    if (table_.defcount() >= MAX_DEFS) rep_.fatal("too many defines\n");
+    if (table_.full()) rep_.fatal("too many defines\n");
     std::size_t e = word_end(arg, 0);
     std::string_view body;
     if (e < arg.size()) {
@@ -183,6 +183,11 @@ int Run::open_files(const std::string& file_input) {
 
 void Run::assemblers_ways() {
     includer_.search_beside();
+    table_.lift_room();
+    defs_.lift_limits();
+    defs_.assembler_line = [this](std::string_view line, std::size_t hash) {
+        return !dispatcher_.is_directive(line, hash);
+    };
     // A '#' line of the assembler's goes out as it was read.
     dispatcher_.assembler_line = [this](std::string_view line, std::size_t hash) { put_as_read(line, hash); };
 }

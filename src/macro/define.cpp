@@ -66,7 +66,7 @@ std::optional<int> Definitions::read_macro_def(std::string_view s, std::size_t& 
     else
         rep_.error("syntax");
     if (!rest) return std::nullopt;
-    if (table_.defcount() >= MAX_DEFS) {
+    if (table_.full()) {
         rep_.error("too many defines");
         return std::nullopt;
     }
@@ -104,12 +104,13 @@ bool Definitions::body_directive(std::string_view l, std::size_t hash) {
         if (!ends_operands(l, k)) rep_.error("syntax");
         return true;
     }
-    rep_.error("#directive in macro-definition");
+    if (!assembler_line || !assembler_line(l, hash)) rep_.error("#directive in macro-definition");
     return false;
 }
 
 void Definitions::read_body(std::string& body) {
     body.reserve(MAX_BODY + 1);
+    const std::size_t max = max_body_;
     bool seen_end = false;
     // Set when a line, or the end of one, found no room: the body then
     // lost text even if the trailing line break leaves it 999 bytes long.
@@ -121,19 +122,21 @@ void Definitions::read_body(std::string& body) {
             seen_end = true;
             break;
         }
+        // The assembler's line is kept, neither expanded nor cut.
+        const bool kept = directive && assembler_line && assembler_line(lbuf2_, f);
         // Every body line is expanded, so its reports stand, also when the
         // body is full and nothing of it is stored.
         if (!directive) expander_.process_line(lbuf2_, 0);
-        if (body.size() >= MAX_BODY) {
+        if (body.size() >= max) {
             dropped = true;
             continue;
         }
-        if (!directive && encode_body(lbuf2_, mpar_, body, MAX_BODY) < lbuf2_.size()) dropped = true;
-        if (body.size() < MAX_BODY) body.push_back(LINE_BREAK);
+        if ((!directive || kept) && encode_body(lbuf2_, mpar_, body, max) < lbuf2_.size()) dropped = true;
+        if (body.size() < max) body.push_back(LINE_BREAK);
     }
     if (!seen_end) rep_.error("begindef without enddef");
     if (!body.empty() && body.back() == LINE_BREAK) body.pop_back();
-    if (body.size() == MAX_BODY || dropped) rep_.error("macro too long");
+    if (body.size() == max || dropped) rep_.error("macro too long");
 }
 
 void Definitions::skip_body() {

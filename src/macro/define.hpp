@@ -2,6 +2,7 @@
 // the command line, with the header reader and the body encoder they share.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,10 @@
 
 namespace mekro {
 
+// The longest body of a #begindef, line breaks included: by mekro's rules,
+// and once the limits are lifted (by an assembler's rules).
 inline constexpr std::size_t MAX_BODY = 1000;
+inline constexpr std::size_t LONG_BODY = std::size_t{1} << 20;
 
 // Encodes text into out: each formal name in mpar becomes its parameter
 // byte, a tab a blank, other control bytes but the line break are dropped.
@@ -35,6 +39,12 @@ public:
     void skip_body();
     // A -d entry: no parameters, no test for an existing name.
     void predefine(std::string_view name, std::string_view body);
+    // From now on bodies may be LONG_BODY bytes long.
+    void lift_limits() { max_body_ = LONG_BODY; }
+    // When set: whether a '#' line of a body (its '#' at hash) is the
+    // assembler's, which the body keeps as it stands, its parameters put in.
+    // Unset, every '#' line but #enddef is reported.
+    std::function<bool(std::string_view line, std::size_t hash)> assembler_line;
 
     // Reads a definition header at j. The number of parameters minus 1
     // (-1 without a list), or nothing after a report.
@@ -56,6 +66,7 @@ private:
     std::string name_;
     std::vector<std::string> mpar_;
     std::string lbuf2_;
+    std::size_t max_body_ = MAX_BODY;
 };
 
 }  // namespace mekro

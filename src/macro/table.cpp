@@ -13,7 +13,7 @@ std::uint64_t length_bit(std::string_view name) { return std::uint64_t{1} << (na
 void MacroTable::index(std::size_t k) {
     const std::string& name = entries_[k].name;
     if (search_def(name) != NO_MATCH) {  // an earlier entry of the name stays first
-        slot_of_[k] = SLOTS;
+        slot_of_[k] = HIDDEN;
         ++hidden_;
         return;
     }
@@ -32,7 +32,7 @@ void MacroTable::index(std::size_t k) {
         c.short_body = static_cast<std::uint8_t>(1 + m.body.size());
         std::memcpy(c.body, m.body.data(), m.body.size());
     }
-    slot_of_[k] = static_cast<std::uint16_t>(place(c));
+    slot_of_[k] = static_cast<std::uint32_t>(place(c));
     ++used_;
 }
 
@@ -48,7 +48,7 @@ void MacroTable::grow() {
     slots_.assign(old.empty() ? MIN_SLOTS : 2 * old.size(), Callee{});
     mask_ = slots_.size() - 1;
     for (const Callee& c : old)
-        if (c.index >= 0) slot_of_[static_cast<std::size_t>(c.index)] = static_cast<std::uint16_t>(place(c));
+        if (c.index >= 0) slot_of_[static_cast<std::size_t>(c.index)] = static_cast<std::uint32_t>(place(c));
 }
 
 void MacroTable::erase_slot(std::size_t slot) {
@@ -59,7 +59,7 @@ void MacroTable::erase_slot(std::size_t slot) {
         const std::size_t home = slots_[j].hash & mask_;
         if (((j - home) & mask_) >= ((j - hole) & mask_)) {
             slots_[hole] = slots_[j];
-            slot_of_[static_cast<std::size_t>(slots_[hole].index)] = static_cast<std::uint16_t>(hole);
+            slot_of_[static_cast<std::size_t>(slots_[hole].index)] = static_cast<std::uint32_t>(hole);
             hole = j;
         }
     }
@@ -99,13 +99,13 @@ void MacroTable::append(std::string name, std::string body, int parcount) {
     m.body.append(TextBuffer::READABLE, '\0');
     m.body.resize(size);
     entries_.push_back(std::move(m));
-    slot_of_.push_back(SLOTS);
+    slot_of_.push_back(HIDDEN);
     index(entries_.size() - 1);
 }
 
 void MacroTable::remove(std::size_t k) {
     const std::size_t slot = slot_of_[k];
-    if (slot != SLOTS)
+    if (slot != HIDDEN)
         erase_slot(slot);
     else
         --hidden_;
@@ -113,8 +113,8 @@ void MacroTable::remove(std::size_t k) {
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(k));
     slot_of_.erase(slot_of_.begin() + static_cast<std::ptrdiff_t>(k));
     for (std::size_t j = k; j < entries_.size(); ++j)
-        if (slot_of_[j] != SLOTS) --slots_[slot_of_[j]].index;
-    if (slot != SLOTS && hidden_ != 0) {
+        if (slot_of_[j] != HIDDEN) --slots_[slot_of_[j]].index;
+    if (slot != HIDDEN && hidden_ != 0) {
         // The next entry of the same name, if any, is the first one now.
         for (std::size_t j = k; j < entries_.size(); ++j) {
             if (entries_[j].name != name) continue;

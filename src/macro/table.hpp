@@ -100,12 +100,17 @@ public:
     // mended where it changes, not built anew.
     void remove(std::size_t k);
 
+    // Whether the table has no room for another entry: it holds MAX_DEFS
+    // entries, or as many as memory holds once its room is lifted.
+    bool full() const { return entries_.size() >= room_; }
+    void lift_room() { room_ = SIZE_MAX; }
+
     // Open addressing over a table at most a quarter full: none until the
-    // first name comes, then MIN_SLOTS slots, doubled as names come, up to
-    // SLOTS, four times the largest count of names.
+    // first name comes, then MIN_SLOTS slots, doubled as names come.
     static constexpr std::size_t MIN_SLOTS = 64;
+    // The slots of a table of MAX_DEFS names.
     static constexpr std::size_t SLOTS = 2048;
-    static_assert(SLOTS >= 4 * MAX_DEFS && (SLOTS & (SLOTS - 1)) == 0 && (MIN_SLOTS & (MIN_SLOTS - 1)) == 0);
+    static_assert(SLOTS >= 4 * MAX_DEFS && SLOTS < 8 * MAX_DEFS && (MIN_SLOTS & (MIN_SLOTS - 1)) == 0);
     // A name of up to KEY bytes is held in its slot as a key: its bytes in
     // two words, zeros after them. A lookup compares keys and lengths there
     // without going to the entry. key_at gives the key of p[0, n), n <= KEY,
@@ -201,8 +206,10 @@ private:
     // Sets first_low_ and first_high_ from lengths_.
     void first_bytes();
     std::size_t hidden_ = 0;           // entries behind an earlier one of their name
-    // Per entry, its slot, or SLOTS when an earlier entry of its name hides it.
-    std::vector<std::uint16_t> slot_of_;
+    // Per entry, its slot, or HIDDEN when an earlier entry of its name hides it.
+    static constexpr std::uint32_t HIDDEN = UINT32_MAX;
+    std::vector<std::uint32_t> slot_of_;
+    std::size_t room_ = MAX_DEFS;
 };
 
 }  // namespace mekro
