@@ -979,15 +979,13 @@ void check_marks(const Setup& s, const std::string& marked, const std::string& p
     if (std::none_of(p.begin(), p.end(), is_mark)) check_mark_order(s, f, m);
 }
 
-// "NAME:N: warning: TEXT\n", NAME a file of the run with line N.
+// "NAME:N: warning: TEXT\n", NAME a file of the run with line N, TEXT one
+// line.
 bool is_warning(const Setup& s, const std::string& p) {
-    static const char* const texts[] = {"remark ends in a backslash: the next line joins it\n",
-                                        "';' in a character literal starts a remark\n",
-                                        "'\"' in a character literal starts a string\n"};
     const std::size_t w = p.find(": warning: ");
     if (w == std::string::npos) return false;
     const std::string_view tail = std::string_view(p).substr(w + 11);
-    if (std::none_of(std::begin(texts), std::end(texts), [&](const char* t) { return tail == t; })) return false;
+    if (tail.find('\n') + 1 != tail.size()) return false;
     const std::size_t colon = p.rfind(':', w - 1);
     if (colon == std::string::npos) return false;
     std::size_t i = colon + 1;

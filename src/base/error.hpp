@@ -31,6 +31,8 @@ public:
     void out_of_memory();
     // "file:line: warning: message" in the current file; not counted.
     void warning(std::string_view message, long long line);
+    // The same at the current line.
+    void warning(std::string_view message) { warning(message, pos_.line); }
     // Printed as it stands: no position, not counted.
     void say(std::string_view text) { out_.write(text); }
 

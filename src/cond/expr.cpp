@@ -38,8 +38,20 @@ int ExprParser::get_term(std::string_view line, std::size_t& pos) {
     }
     std::size_t e = word_end(line, pos);
     int v = table_.search_def(line.substr(pos, e - pos)) != NO_MATCH ? 1 : 0;
+    if (e == pos && warn) empty_name(line, pos, v);
     pos = e;
     return v;
+}
+
+void ExprParser::empty_name(std::string_view line, std::size_t pos, int v) {
+    const std::string value = v != 0 ? "true" : "false";
+    const char c = at(line, pos);
+    if (c == '&')
+        rep_.warning("'&&' reads as '&' and an empty name, which is " + value + "; write one '&'");
+    else if (c == '|')
+        rep_.warning("'||' reads as '|' and an empty name, which is " + value + "; write one '|'");
+    else
+        rep_.warning("a name is missing here, and the empty name is " + value + "; write the name");
 }
 
 }  // namespace mekro

@@ -18,7 +18,13 @@ public:
     int get_sum(std::string_view line, std::size_t& pos);
     int get_term(std::string_view line, std::size_t& pos);
 
+    // --warn: a term with an empty name, as in A && B.
+    bool warn = false;
+
 private:
+    // The warning for the empty name at pos, whose value is v.
+    void empty_name(std::string_view line, std::size_t pos, int v);
+
     const MacroTable& table_;
     Reporter& rep_;
 };

@@ -29,7 +29,7 @@ Run::Run(FileSystem& fs, Console& console, std::vector<std::string> system_inclu
       includer_(fs, positions_, rep_, reader_, expander_, std::move(system_includes)),
       loops_(table_, expander_, reader_, positions_, rep_, lexer_),
       dispatcher_(cond_, defs_, includer_, loops_, positions_, rep_),
-      warnings_(positions_, rep_, lexer_),
+      warnings_(positions_, rep_, lexer_, table_),
       out_(console) {}
 
 static_assert(LINE_BREAK == '\1');
@@ -136,6 +136,8 @@ void Run::take_options() {
     includer_.search_first(opts_.include_dirs);
     dispatcher_.set_ext(opts_.ext);
     if (opts_.ext) includer_.search_last(library_includes(fs_.program_folder()));
+    defs_.warn = opts_.warn;
+    expr_.warn = opts_.warn;
     if (opts_.warn) {
         // Every line goes the general way, where it is looked at.
         quick_lines_ = false;
@@ -204,7 +206,10 @@ void Run::read_lines() {
             continue;
         }
         if (cond_.disable != 0) continue;
-        if (opts_.warn) warnings_.text_line(lbuf_, remove_remarks_);
+        if (opts_.warn) {
+            warnings_.text_line(lbuf_, remove_remarks_);
+            if (!remove_spaces_ && f > 0) warnings_.indented_call(lbuf_, f);
+        }
         text_line(lbuf_, f);
     }
 }

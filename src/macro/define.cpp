@@ -1,9 +1,11 @@
 #include "macro/define.hpp"
 
+#include <algorithm>
+
 namespace mekro {
 
 std::size_t encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
-                        std::size_t limit) {
+                        std::size_t limit, std::vector<WordEnd>* ends) {
     std::size_t i = 0;
     while (i < text.size() && out.size() < limit) {
         char c = text[i];
@@ -12,6 +14,11 @@ std::size_t encode_body(std::string_view text, const std::vector<std::string>& m
             for (std::size_t k = 0; k < mpar.size(); ++k) {
                 std::size_t e = match(text, i, mpar[k]);
                 if (e != NO_MATCH && !mpar[k].empty()) {
+                    if (ends != nullptr && i > 0 && in_class(text[i - 1], bytes::NAME)) {
+                        std::size_t w = i;
+                        while (w > 0 && in_class(text[w - 1], bytes::NAME)) --w;
+                        ends->push_back({k, w, e});
+                    }
                     out.push_back(static_cast<char>(PARAM_BASE + k));
                     i = e;
                     found = true;
@@ -78,17 +85,46 @@ std::optional<int> Definitions::read_macro_def(std::string_view s, std::size_t& 
     return c == '(' ? static_cast<int>(mpar_.size()) - 1 : -1;
 }
 
+std::size_t Definitions::encode(std::string_view text, std::string& out, std::size_t limit) {
+    if (!warn) return encode_body(text, mpar_, out, limit);
+    std::vector<WordEnd> ends;
+    const std::size_t reached = encode_body(text, mpar_, out, limit, &ends);
+    std::vector<std::string_view> told;
+    for (const WordEnd& w : ends) {
+        const std::string_view word = text.substr(w.word, w.end - w.word);
+        if (std::find(told.begin(), told.end(), word) != told.end()) continue;
+        told.push_back(word);
+        const std::string& p = mpar_[w.param];
+        std::string m = "parameter '";
+        m.append(p).append("' also replaces the end of '").append(word);
+        m.append("'; give it a name that ends no word, such as '").append(p).append("_'");
+        rep_.warning(m);
+    }
+    return reached;
+}
+
+void Definitions::check_name(std::string_view written) {
+    if (written == name_) return;
+    std::string m = "'";
+    m.append(written).append("' is a macro, so this line defines '").append(name_);
+    m.append("'; write #undef ").append(written).append(" before it");
+    rep_.warning(m);
+}
+
 void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
     std::size_t q = nextchar(line, pos);
+    // The name as written, before the expansion of the line.
+    const std::string written = warn ? line.substr(q, word_end(line, q) - q) : std::string();
     expander_.process_line(line, q);
     if (q >= line.size()) {
         rep_.error("missing argument");
         return;
     }
     if (!read_macro_def(line, q)) return;
+    if (warn) check_name(written);
     std::string body;
     if (!begindef) {
-        encode_body(std::string_view(line).substr(q), mpar_, body);
+        encode(std::string_view(line).substr(q), body);
     } else {
         if (!ends_operands(line, q)) rep_.error("syntax");
         read_body(body);
@@ -131,7 +167,7 @@ void Definitions::read_body(std::string& body) {
             dropped = true;
             continue;
         }
-        if ((!directive || kept) && encode_body(lbuf2_, mpar_, body, max) < lbuf2_.size()) dropped = true;
+        if ((!directive || kept) && encode(lbuf2_, body, max) < lbuf2_.size()) dropped = true;
         if (body.size() < max) body.push_back(LINE_BREAK);
     }
     if (!seen_end) rep_.error("begindef without enddef");

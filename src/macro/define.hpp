@@ -20,11 +20,20 @@ namespace mekro {
 inline constexpr std::size_t MAX_BODY = 1000;
 inline constexpr std::size_t LONG_BODY = std::size_t{1} << 20;
 
+// A formal name that the encoder found at the end of a longer word: the
+// parameter's index, and the word, up to the name's end, in the text.
+struct WordEnd {
+    std::size_t param;
+    std::size_t word, end;
+};
+
 // Encodes text into out: each formal name in mpar becomes its parameter
 // byte, a tab a blank, other control bytes but the line break are dropped.
 // Stops once out holds limit bytes; returns the position in text reached.
+// ends, when given, gets every formal name found at the end of a longer
+// word.
 std::size_t encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
-                        std::size_t limit = std::string::npos);
+                        std::size_t limit = std::string::npos, std::vector<WordEnd>* ends = nullptr);
 
 class Definitions {
 public:
@@ -46,6 +55,10 @@ public:
     // Unset, every '#' line but #enddef is reported.
     std::function<bool(std::string_view line, std::size_t hash)> assembler_line;
 
+    // --warn: a definition that names another macro than the one written,
+    // and a parameter that also stands for the end of a longer word.
+    bool warn = false;
+
     // Reads a definition header at j. The number of parameters minus 1
     // (-1 without a list), or nothing after a report.
     std::optional<int> read_macro_def(std::string_view line, std::size_t& j);
@@ -58,6 +71,12 @@ private:
     // For a line whose first non-blank is '#': true when it is an #enddef
     // (with its trailing text checked), else it is reported.
     bool body_directive(std::string_view l, std::size_t hash);
+    // Encodes text into out as encode_body does, and under warn warns of
+    // each formal name that ends a longer word of it.
+    std::size_t encode(std::string_view text, std::string& out, std::size_t limit = std::string::npos);
+    // Under warn: the definition written for the macro written, whose name
+    // the expansion turned into name_.
+    void check_name(std::string_view written);
 
     MacroTable& table_;
     Expander& expander_;

@@ -31,9 +31,12 @@ has() {
     grep -qxF -- "$2" <<<"$1" || fail "no line \"$2\" in:"$'\n'"$1"
 }
 
-# mekro ARGS...: runs mekro, which must succeed and say nothing (-q).
+# mekro ARGS...: runs mekro, which must succeed and say nothing (-q); the
+# tests' programs are clean code, so --warn says nothing of them either.
 mekro() {
     local out
+    out=$("$MEKRO" -q --warn "$@") || fail "mekro --warn $*: status $?"$'\n'"$out"
+    [ -z "$out" ] || fail "mekro --warn $* said:"$'\n'"$out"
     out=$("$MEKRO" -q "$@") || fail "mekro $*: status $?"$'\n'"$out"
     [ -z "$out" ] || fail "mekro $* said:"$'\n'"$out"
 }
