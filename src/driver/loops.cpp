@@ -4,33 +4,11 @@
 
 #include "base/decimal.hpp"
 #include "macro/define.hpp"
+#include "scan/items.hpp"
+#include "scan/marks.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
-
-std::vector<std::string> split_items(std::string_view list, const Lexer& lexer) {
-    std::vector<std::string> items;
-    if (nextchar(list, 0) >= list.size()) return items;
-    auto item = [&](std::size_t from, std::size_t to) {
-        std::size_t a = nextchar(list, from), b = to;
-        while (b > a && in_class(list[b - 1], bytes::BLANK)) --b;
-        items.emplace_back(list.substr(a, b - a));
-    };
-    LexState st;
-    int parens = 0;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const char c = list[i];
-        if (!lexer.step(st, c) || lexer.inside(st)) continue;
-        if (c == '(') ++parens;
-        if (c == ')' && parens > 0) --parens;
-        if (c != ',' || parens != 0) continue;
-        item(from, i);
-        from = i + 1;
-    }
-    item(from, list.size());
-    return items;
-}
 
 bool read_count(std::string_view s, unsigned long& count) {
     std::size_t i = nextchar(s, 0);
@@ -55,29 +33,6 @@ bool read_count(std::string_view s, unsigned long& count) {
 }
 
 namespace {
-
-// What a "#" line inside a loop's body is to the reading of that body.
-enum class Mark : unsigned char { none, open_rept, open_for, end_rept, end_for, if_open, if_branch, if_end };
-
-struct MarkWord {
-    std::string_view word;
-    Mark mark;
-};
-constexpr MarkWord mark_words[] = {
-    {"rept", Mark::open_rept}, {"endrept", Mark::end_rept}, {"for", Mark::open_for},
-    {"endfor", Mark::end_for}, {"if", Mark::if_open},       {"ifdef", Mark::if_open},
-    {"ifndef", Mark::if_open}, {"elif", Mark::if_branch},   {"else", Mark::if_branch},
-    {"endif", Mark::if_end},
-};
-
-Mark mark_of(std::string_view line) {
-    const std::size_t f = nextchar(line, 0);
-    if (at(line, f) != '#') return Mark::none;
-    const std::size_t k = nextchar(line, f + 1);
-    for (const MarkWord& m : mark_words)
-        if (match(line, k, m.word) != NO_MATCH) return m.mark;
-    return Mark::none;
-}
 
 constexpr std::string_view unclosed[] = {"rept without endrept", "for without endfor"};
 constexpr std::string_view stray[] = {"endrept without rept", "endfor without for"};
@@ -138,7 +93,7 @@ private:
     void restore() {
         if (name_.empty()) return;
         remove_name();
-        for (Macro& m : saved_) table_.append(std::move(m.name), std::move(m.body), m.parcount);
+        for (Macro& m : saved_) table_.append(std::move(m.name), std::move(m.body), m.parcount, std::move(m.args));
         saved_.clear();
     }
 
@@ -152,7 +107,36 @@ private:
     std::size_t copy_ = 0, at_ = 0;
 };
 
+// Lines handed out once.
+class Lines : public LinePlayer {
+public:
+    explicit Lines(Loops::Body body) : body_(std::move(body)) {}
+    bool next(std::string& out, long long& line) override {
+        if (at_ == body_.lines.size()) return false;
+        out = std::move(body_.lines[at_]);
+        line = body_.numbers[at_];
+        ++at_;
+        return true;
+    }
+
+private:
+    Loops::Body body_;
+    std::size_t at_ = 0;
+};
+
 }  // namespace
+
+void Loops::play_text(std::string_view text, long long line) {
+    Body body;
+    for (std::size_t from = 0;;) {
+        const std::size_t e = std::min(text.find(LINE_BREAK, from), text.size());
+        body.lines.emplace_back(text.substr(from, e - from));
+        body.numbers.push_back(line);
+        if (e == text.size()) break;
+        from = e + 1;
+    }
+    reader_.play(std::make_unique<Lines>(std::move(body)));
+}
 
 bool Loops::read_body(Kind k, Body* body) {
     std::vector<Kind> open{k};

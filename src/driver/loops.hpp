@@ -22,11 +22,6 @@ namespace mekro {
 inline constexpr std::size_t MAX_LOOP_DEPTH = 16;
 inline constexpr unsigned long MAX_COUNT = 65535;
 
-// The items of a #for list: split at the commas that stand outside
-// parentheses and strings, each without its blanks around it. A list of
-// blanks alone has no item.
-std::vector<std::string> split_items(std::string_view list, const Lexer& lexer);
-
 // A #rept count: decimal, $hex or %binary, 0 to MAX_COUNT, then at most
 // blanks and a remark. False when it is none.
 bool read_count(std::string_view s, unsigned long& count);
@@ -43,6 +38,10 @@ public:
     // A loop in disabled text: its body is read and dropped.
     void skip_rept(std::string& line, std::size_t pos);
     void skip_for(std::string& line, std::size_t pos);
+
+    // The lines of text, parted at its line breaks, are read next as source
+    // lines, each at line number line.
+    void play_text(std::string_view text, long long line);
 
     enum class Kind : unsigned char { rept, for_ };
     // A loop's lines as read, each with its line number.

@@ -138,6 +138,7 @@ void Run::take_options() {
     if (opts_.ext) includer_.search_last(library_includes(fs_.program_folder()));
     defs_.warn = opts_.warn;
     expr_.warn = opts_.warn;
+    defs_.set_ext(opts_.ext);
     if (opts_.warn) {
         // Every line goes the general way, where it is looked at.
         quick_lines_ = false;
@@ -197,7 +198,9 @@ void Run::assemblers_ways() {
 void Run::read_lines() {
     lbuf_.reserve(lexer_.max_line() + 1);
     for (;;) {
-        if (quick_lines_) text_lines();
+        // A call whose lines are read again has them read through the
+        // reader (--ext).
+        if (quick_lines_ && table_.line_macros() == 0) text_lines();
         if (reader_.readline(lbuf_) == -1) break;
         std::size_t f = nextchar(lbuf_, 0);
         if (f >= lbuf_.size()) continue;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scan/marks.hpp"
+
 namespace mekro {
 
 std::size_t encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
@@ -52,16 +54,56 @@ std::optional<std::size_t> Definitions::read_formals(std::string_view s, std::si
         std::size_t fe = word_end(s, t);
         mpar_.emplace_back(s.substr(t, fe - t));
         t = nextchar(s, fe);
+        if (ext_) t = read_default(s, t);
         if (at(s, t) != ',') break;
+    }
+    if (ext_ && !mpar_.empty() && mpar_.back() == "...") {
+        // The rest of the arguments, and a hidden parameter for their number.
+        if (mpar_.size() == MAX_PARAMS) {
+            rep_.error("too many parameter");
+            return std::nullopt;
+        }
+        mpar_.back() = "__VA_ARGS__";
+        mpar_.emplace_back("__VA_COUNT__");
+        defaults_.emplace_back();
+        variadic_ = true;
     }
     if (at(s, t) != ')') rep_.error("syntax");
     return t < s.size() ? nextchar(s, t + 1) : t;
+}
+
+std::size_t Definitions::read_default(std::string_view s, std::size_t t) {
+    defaults_.emplace_back();
+    if (at(s, t) != '=') return t;
+    const std::size_t from = nextchar(s, t + 1);
+    std::size_t e = from;
+    for (bool q = false; e < s.size(); ++e) {
+        if (s[e] == MEKRO_RULES.quote)
+            q = !q;
+        else if (!q && (s[e] == ',' || s[e] == ')'))
+            break;
+    }
+    std::size_t b = e;
+    while (b > from && in_class(s[b - 1], bytes::BLANK)) --b;
+    defaults_.back() = std::string(s.substr(from, b - from));
+    return e;
+}
+
+MacroArgs Definitions::take_args() {
+    MacroArgs args;
+    args.variadic = variadic_;
+    args.lines = lines_;
+    for (const auto& d : defaults_)
+        if (d) args.defaults = defaults_;
+    return args;
 }
 
 std::optional<int> Definitions::read_macro_def(std::string_view s, std::size_t& j) {
     std::size_t e = word_end(s, j);
     name_.assign(s.substr(j, e - j));
     mpar_.clear();
+    defaults_.clear();
+    variadic_ = lines_ = false;
     const char c = at(s, e);
     std::optional<std::size_t> rest;
     if (c == '(')
@@ -130,7 +172,7 @@ void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
         read_body(body);
     }
     body.shrink_to_fit();
-    table_.append(std::move(name_), std::move(body), static_cast<int>(mpar_.size()));
+    table_.append(std::move(name_), std::move(body), static_cast<int>(mpar_.size()), take_args());
     name_.clear();
 }
 
@@ -140,6 +182,8 @@ bool Definitions::body_directive(std::string_view l, std::size_t hash) {
         if (!ends_operands(l, k)) rep_.error("syntax");
         return true;
     }
+    // Under --ext a loop's lines are lines of the body.
+    if (ext_ && loop_line(l)) return false;
     if (!assembler_line || !assembler_line(l, hash)) rep_.error("#directive in macro-definition");
     return false;
 }
@@ -157,6 +201,10 @@ void Definitions::read_body(std::string& body) {
         if (directive && body_directive(lbuf2_, f)) {
             seen_end = true;
             break;
+        }
+        if (directive && ext_ && loop_line(lbuf2_)) {
+            directive = false;
+            lines_ = true;
         }
         // The assembler's line is kept, neither expanded nor cut.
         const bool kept = directive && assembler_line && assembler_line(lbuf2_, f);

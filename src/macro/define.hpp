@@ -46,6 +46,8 @@ public:
     void undef(std::string& line, std::size_t pos);
     // The body of a #begindef in disabled text: read up to #enddef, dropped.
     void skip_body();
+    // --ext: defaults and "..." in parameter lists, and loops in bodies.
+    void set_ext(bool on) { ext_ = on; }
     // A -d entry: no parameters, no test for an existing name.
     void predefine(std::string_view name, std::string_view body);
     // From now on bodies may be LONG_BODY bytes long.
@@ -68,6 +70,11 @@ private:
     // after it, or nothing after a report.
     std::optional<std::size_t> read_formals(std::string_view s, std::size_t open);
     void read_body(std::string& body);
+    // Under --ext, after the formal name that ends at t: its default when
+    // "=" follows, into defaults_; the position after it.
+    std::size_t read_default(std::string_view s, std::size_t t);
+    // What the header and the body said beyond the parameter count.
+    MacroArgs take_args();
     // For a line whose first non-blank is '#': true when it is an #enddef
     // (with its trailing text checked), else it is reported.
     bool body_directive(std::string_view l, std::size_t hash);
@@ -84,6 +91,9 @@ private:
     Reporter& rep_;
     std::string name_;
     std::vector<std::string> mpar_;
+    std::vector<std::optional<std::string>> defaults_;  // beside mpar_, under --ext
+    bool variadic_ = false, lines_ = false;
+    bool ext_ = false;
     std::string lbuf2_;
     std::size_t max_body_ = MAX_BODY;
 };

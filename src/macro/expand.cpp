@@ -1,5 +1,10 @@
 #include "macro/expand.hpp"
 
+#include <optional>
+
+#include "base/decimal.hpp"
+#include "scan/items.hpp"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -266,12 +271,16 @@ void Expander::call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::s
         sc.done = true;
         return;
     }
+    if (c.special) [[unlikely]]
+        sc.r.lines |= table_[static_cast<std::size_t>(c.index)].args.lines;
     // The arguments and the body may bring a '%' in.
     sc.r.percent |= c.percent || find_percent_padded(sc.s.data() + e, after - e) != after - e;
     sc.i = sc.copied = after;
 }
 
 std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end) {
+    if (c.special) [[unlikely]]
+        return special_call(c, s, name_end);
     if (c.parcount == 0) {
         // A body without references: one piece.
         if (c.short_body != 0) {
@@ -334,6 +343,124 @@ std::size_t Expander::arguments(int parcount, std::string_view s, std::size_t p,
     }
     return p;
 }
+
+std::size_t Expander::special_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end) {
+    const Macro& m = table_[static_cast<std::size_t>(c.index)];
+    if (m.parcount == 0) {
+        put_body(m);
+        return name_end;
+    }
+    const std::size_t p = bind(m, s, name_end);
+    if (p == ABANDONED) return p;
+    put_body(m);
+    return p + 1;
+}
+
+std::size_t Expander::bind(const Macro& m, std::string_view s, std::size_t p) {
+    if (!lexer_.mekro()) {
+        LexState q;
+        return bind(m, s, p, q);
+    }
+    bool q = false;
+    return bind(m, s, p, q);
+}
+
+template <class State>
+std::size_t Expander::one_argument(std::string_view s, std::size_t from, State& q, std::string_view& given) {
+    const std::size_t start = nextchar(s, from);
+    const std::size_t p = argument_end(s, start, q);
+    if (p >= s.size() && open(q)) rep_.error("unterminated string");
+    given = s.substr(start, p - start);
+    return p;
+}
+
+template <class State>
+std::size_t Expander::bind(const Macro& m, std::string_view s, std::size_t p, State& q) {
+    const MacroArgs& x = m.args;
+    const std::size_t named = static_cast<std::size_t>(m.parcount) - (x.variadic ? 2 : 0);
+    std::optional<std::string_view> given[MAX_PARAMS];
+    std::size_t n = 0;
+    if (at(s, nextchar(s, p + 1)) == ')') {
+        p = nextchar(s, p + 1);
+    } else {
+        // p stands at the "(" or at the "," before each argument.
+        for (; n < named; ++n) {
+            std::string_view arg;
+            p = one_argument(s, p + 1, q, arg);
+            const char quote = lexer_.rules().quote;
+            if (arg.size() >= 2 && arg.front() == quote && arg.back() == quote) arg = arg.substr(1, arg.size() - 2);
+            given[n] = arg;
+            if (at(s, p) != ',') break;
+        }
+        if (n < named) ++n;
+        if (at(s, p) == ',' && !x.variadic) {
+            rep_.error("too many parameters");
+            return ABANDONED;
+        }
+        if (at(s, p) == ',' || (named == 0 && at(s, p) == '(')) {
+            // The rest, commas and parentheses in pairs included, up to
+            // the closing parenthesis.
+            const std::size_t start = nextchar(s, p + 1);
+            p = rest_end(s, start, q);
+            if (p >= s.size() && open(q)) rep_.error("unterminated string");
+            given[named] = s.substr(start, p - start);
+        }
+    }
+    if (at(s, p) != ')') {
+        rep_.error("syntax");
+        return ABANDONED;
+    }
+    for (std::size_t a = n; a < named; ++a) {
+        if (a < x.defaults.size() && x.defaults[a]) continue;
+        rep_.error("missing parameter");
+        return ABANDONED;
+    }
+    // Every argument is copied into bound_, which has room after it, and
+    // then looked at there.
+    bound_.clear();
+    std::size_t from[MAX_PARAMS + 1];
+    auto put = [&](std::size_t a, std::string_view text) {
+        from[a] = bound_.size();
+        bound_.append(text);
+        from[a + 1] = bound_.size();
+    };
+    for (std::size_t a = 0; a < named; ++a) put(a, given[a] ? *given[a] : std::string_view(*x.defaults[a]));
+    if (x.variadic) {
+        std::string_view rest;
+        if (given[named])
+            rest = *given[named];
+        else if (named < x.defaults.size() && x.defaults[named])
+            rest = *x.defaults[named];
+        put(named, rest);
+        char num[DECIMAL_ROOM];
+        const std::size_t count = split_items(rest, lexer_).size();
+        put(named + 1, std::string_view(num, static_cast<std::size_t>(put_decimal(num, static_cast<long long>(count)) - num)));
+    }
+    const std::string_view all = bound_.view();
+    for (std::size_t a = 0; a < static_cast<std::size_t>(m.parcount); ++a) args_[a] = all.substr(from[a], from[a + 1] - from[a]);
+    return p;
+}
+
+template <class State>
+std::size_t Expander::rest_end(std::string_view s, std::size_t p, State& q) const {
+    int depth = 0;
+    for (; p < s.size(); ++p) {
+        const char c = s[p];
+        if (!free_byte(q, c)) continue;
+        if (c == '(') ++depth;
+        if (c != ')') continue;
+        if (depth == 0) return p;
+        --depth;
+    }
+    return p;
+}
+
+bool Expander::free_byte(bool& q, char c) const {
+    if (c == MEKRO_RULES.quote) q = !q;
+    return !q && c != MEKRO_RULES.quote;
+}
+
+bool Expander::free_byte(LexState& q, char c) const { return lexer_.step(q, c) && !Lexer::inside(q); }
 
 std::size_t Expander::argument_end(std::string_view s, std::size_t p, bool& q) const {
     // Only a '"', a ',' and a ')' matter here: a backslash protects

@@ -30,6 +30,7 @@ public:
         std::size_t cut;  // where the remark begins, or the text's length
         bool changed;     // a call was expanded: the new text is in text()
         bool percent;     // a '%' stands before cut, or in the new text
+        bool lines = false;  // a call put loop directives in: the new text is read again as source lines
     };
     // Scans s once from left to right: every call is expanded and a remark
     // is cut. Unchanged, the text is s[0, cut) and nothing is written;
@@ -109,6 +110,27 @@ private:
     // lexer's row.
     std::size_t argument_end(std::string_view s, std::size_t p, bool& q) const;
     std::size_t argument_end(std::string_view s, std::size_t p, LexState& q) const;
+    // A call of a macro whose args say more than its parameter count (the
+    // extended language): its arguments bound by bind, then its body.
+    MEKRO_COLD std::size_t special_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end);
+    // The arguments of a call of m from its "(" at p on into args_, with
+    // defaults for those left out, the rest of them for a "..." and their
+    // number; the position of the closing parenthesis, or ABANDONED. "()"
+    // gives no argument.
+    std::size_t bind(const Macro& m, std::string_view s, std::size_t p);
+    template <class State>
+    std::size_t bind(const Macro& m, std::string_view s, std::size_t p, State& q);
+    // Where the rest of a call's arguments that begins at p ends: at the
+    // first ")" outside strings and outside parentheses opened in it.
+    template <class State>
+    std::size_t rest_end(std::string_view s, std::size_t p, State& q) const;
+    // Moves q past c; true when c lies outside strings.
+    bool free_byte(bool& q, char c) const;
+    bool free_byte(LexState& q, char c) const;
+    // The argument that begins at or after from (blanks skipped), as
+    // arguments() takes it: [start, end) into given, its end returned.
+    template <class State>
+    std::size_t one_argument(std::string_view s, std::size_t from, State& q, std::string_view& given);
     // Appends the body of m with args_ in place of its parameters.
     void put_body(const Macro& m);
     // The same for a body kept in c's slot.
@@ -128,6 +150,7 @@ private:
     TextBuffer in_;   // a copy of a text that has no room after it
     TextBuffer out_;
     std::string_view args_[MAX_PARAMS];
+    TextBuffer bound_;  // the arguments of a special call, with room after them
 };
 
 }  // namespace mekro

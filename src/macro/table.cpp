@@ -28,6 +28,7 @@ void MacroTable::index(std::size_t k) {
     c.size = static_cast<std::uint32_t>(name.size());
     c.parcount = static_cast<std::uint8_t>(m.parcount);
     c.percent = m.percent;
+    c.special = m.args.any();
     if (m.body.size() <= SHORT_BODY) {
         c.short_body = static_cast<std::uint8_t>(1 + m.body.size());
         std::memcpy(c.body, m.body.data(), m.body.size());
@@ -86,8 +87,10 @@ void MacroTable::first_bytes() {
     first_high_ = static_cast<unsigned char>(high);
 }
 
-void MacroTable::append(std::string name, std::string body, int parcount) {
-    Macro m{std::move(name), std::move(body), parcount, {}, false};
+void MacroTable::append(std::string name, std::string body, int parcount, MacroArgs args) {
+    Macro m{std::move(name), std::move(body), parcount, {}, false, std::move(args)};
+    // A default may bring a '%' in.
+    for (const auto& d : m.args.defaults) m.percent |= d && d->find('%') != std::string::npos;
     for (std::size_t b = 0; b < m.body.size(); ++b) {
         const auto c = static_cast<unsigned char>(m.body[b]);
         if (c >= PARAM_BASE && c < PARAM_BASE + MAX_PARAMS) m.refs.push_back(static_cast<std::uint32_t>(b));
@@ -98,6 +101,7 @@ void MacroTable::append(std::string name, std::string body, int parcount) {
     const std::size_t size = m.body.size();
     m.body.append(TextBuffer::READABLE, '\0');
     m.body.resize(size);
+    line_macros_ += m.args.lines;
     entries_.push_back(std::move(m));
     slot_of_.push_back(HIDDEN);
     index(entries_.size() - 1);
@@ -109,6 +113,7 @@ void MacroTable::remove(std::size_t k) {
         erase_slot(slot);
     else
         --hidden_;
+    line_macros_ -= entries_[k].args.lines;
     const std::string name = std::move(entries_[k].name);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(k));
     slot_of_.erase(slot_of_.begin() + static_cast<std::ptrdiff_t>(k));

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,20 @@ inline constexpr int MAX_PARAMS = 10;
 inline constexpr char LINE_BREAK = '\1';
 inline constexpr unsigned char PARAM_BASE = 2;
 
+// What the extended language (--ext) adds to a macro. A macro without any
+// of it is called as every macro is.
+struct MacroArgs {
+    // Per parameter its default, or none; empty when no parameter has one.
+    std::vector<std::optional<std::string>> defaults;
+    // The last two parameters are the rest of the arguments, commas
+    // included, and the number of their items.
+    bool variadic = false;
+    // The body holds loop directives: the lines of a call are read again
+    // as source lines.
+    bool lines = false;
+    bool any() const { return variadic || lines || !defaults.empty(); }
+};
+
 struct Macro {
     std::string name;
     std::string body;
@@ -32,6 +47,8 @@ struct Macro {
     // in it. Both are set when the entry is made.
     std::vector<std::uint32_t> refs;
     bool percent = false;
+    MacroArgs args;
+
     // The TextBuffer::READABLE bytes after the body of an entry of the
     // table may be read: the table leaves room for them.
 };
@@ -77,11 +94,13 @@ public:
         std::uint8_t parcount = 0;
         bool percent = false;      // a '%' stands in the body
         std::uint8_t short_body = 0;  // 1 + the size of the body in body, or 0
+        bool special = false;      // the entry's args say more than parcount
         // The body, with zeros after it, when short_body says so: all of its
         // SHORT_BODY bytes may be read.
         char body[SHORT_BODY] = {};
     };
     static_assert(SHORT_BODY >= TextBuffer::READABLE && SHORT_BODY < 255);
+    static_assert(sizeof(Callee) == 64);
 
     // The macro that word calls where next_byte follows it: the earliest
     // entry of that name, when it takes no parameters or next_byte is '('.
@@ -95,7 +114,9 @@ public:
         return c != nullptr && (c->parcount == 0 || next_byte == '(') ? c : nullptr;
     }
 
-    void append(std::string name, std::string body, int parcount);
+    void append(std::string name, std::string body, int parcount, MacroArgs args = {});
+    // How many entries have loop directives in their bodies (MacroArgs::lines).
+    std::size_t line_macros() const { return line_macros_; }
     // Removes entry k; later entries move down one place. The index is
     // mended where it changes, not built anew.
     void remove(std::size_t k);
@@ -198,6 +219,7 @@ private:
     // Clears the length bit of name unless another entry still needs it.
     void drop_length(std::string_view name);
     std::vector<Macro> entries_;
+    std::size_t line_macros_ = 0;
     std::vector<Callee> slots_;
     std::size_t mask_ = 0;  // slots_.size() - 1
     std::size_t used_ = 0;  // slots that hold a name
