@@ -73,8 +73,9 @@
 //   - every line of the input, in order, comes out of the label functions
 //     as out of a plain model of them (with the prefix of the run), with
 //     the same reports, counter and stack;
-//   - the same run with every line taken the general way (no quick lane)
-//     and whole blocks read says and writes exactly the same.
+//   - the same run with every line taken the general way (none straight
+//     from the read block) and whole blocks read says and writes exactly
+//     the same.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -196,7 +197,7 @@ bool fatal_report(const std::string& p) {
 }
 
 // Macro expansion of one line as a plain byte-by-byte scan with a linear
-// lookup, to hold the expander's quick ways against. Reports are collected
+// lookup, to hold the expander's block ways against. Reports are collected
 // as texts; false when the line would outgrow the expander's limit.
 struct Model {
     const mekro::MacroTable& t;
@@ -342,7 +343,7 @@ void check_expansion(const mekro::MacroTable& t, const std::string& text) {
 }
 
 // The label functions as a plain scan of the line, with their own counter
-// and stack, to hold the quick ways of the real ones against.
+// and stack, to hold the block ways of the real ones against.
 struct LabelModel {
     std::string prefix;
     long count = 0;
@@ -803,13 +804,13 @@ Outcome first_run(const Setup& s) {
 }
 
 // Another run of the input, with whole blocks read and with or without the
-// quick lane.
-Outcome another_run(const Setup& s, const std::vector<std::string>& args, bool quick) {
+// block lane.
+Outcome another_run(const Setup& s, const std::vector<std::string>& args, bool block) {
     mekro::MemoryFileSystem files;
     fill(files, s);
     Chunks console;
     mekro::Run run(files, console, SYS);
-    run.set_quick_lines(quick);
+    run.set_block_lines(block);
     return outcome(run.main(args), console, files);
 }
 

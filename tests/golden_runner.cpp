@@ -240,10 +240,11 @@ public:
     }
 };
 
-// One run of a case. quick chooses whether plain lines may take the
-// preprocessor's quick lane; both settings must give the same result.
-int run_once(Case c, const std::string& case_path, bool update, bool quick) {
-    const std::string label = quick ? case_path : case_path + " (general path only)";
+// One run of a case. block chooses whether plain lines may be taken
+// straight from the reader's read block; both settings must give the same
+// result.
+int run_once(Case c, const std::string& case_path, bool update, bool block) {
+    const std::string label = block ? case_path : case_path + " (general path only)";
     fs::path work;
     if (!make_work_folder(work)) {
         std::cerr << "cannot make a temporary folder\n";
@@ -280,7 +281,7 @@ int run_once(Case c, const std::string& case_path, bool update, bool quick) {
     int status;
     {
         mekro::Run run(pfs, console, sys);
-        run.set_quick_lines(quick);
+        run.set_block_lines(block);
         status = run.main(args);
     }
     fs::current_path(old);

@@ -30,7 +30,7 @@ struct Result {
     std::string out;   // the output file
 };
 
-Result run_in_memory(const std::string& main_file, std::vector<std::string> options, bool quick = true) {
+Result run_in_memory(const std::string& main_file, std::vector<std::string> options, bool block = true) {
     MemoryFileSystem fs;
     StringConsole console;
     fs.files["main.asm"] = main_file;
@@ -38,7 +38,7 @@ Result run_in_memory(const std::string& main_file, std::vector<std::string> opti
     args.insert(args.end(), options.begin(), options.end());
     args.push_back("main.asm");
     Run run(fs, console);
-    run.set_quick_lines(quick);
+    run.set_block_lines(block);
     int status = run.main(args);
     return {status, console.text, fs.files["mekro.out"]};
 }
@@ -136,11 +136,11 @@ TEST(Hostile, MillionShortLines) {
         }
         std::vector<std::string> options{"-l"};
         if (with_macro) options.push_back("-dX=nop");
-        for (bool quick : {true, false}) {
-            Result r = run_in_memory(text, options, quick);
+        for (bool block : {true, false}) {
+            Result r = run_in_memory(text, options, block);
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.said, "Working...\ndone, no errors\n");
-            EXPECT_TRUE(r.out == out) << "macro " << with_macro << ", quick " << quick << ": " << r.out.size()
+            EXPECT_TRUE(r.out == out) << "macro " << with_macro << ", block " << block << ": " << r.out.size()
                                       << " bytes, " << out.size() << " expected";
         }
     }

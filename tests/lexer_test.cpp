@@ -73,9 +73,9 @@ TEST(Lexer, EveryUserReadsTheTableAlike) {
             EXPECT_EQ(Lexer::inside(st), open_at_end(c, r)) << what;
             // The expander cuts the remark, with and without macros to
             // look up, by either way of the text lines.
-            for (bool quick : {true, false}) {
-                EXPECT_EQ(run_in_memory(line + "\n", {"-q", opt}, quick).out, cut(c, r) + "\n") << what;
-                EXPECT_EQ(run_in_memory(line + "\n", {"-q", "-dqq=X", "-dzz=Y", opt}, quick).out,
+            for (bool block : {true, false}) {
+                EXPECT_EQ(run_in_memory(line + "\n", {"-q", opt}, block).out, cut(c, r) + "\n") << what;
+                EXPECT_EQ(run_in_memory(line + "\n", {"-q", "-dqq=X", "-dzz=Y", opt}, block).out,
                           cut(c, r) + "\n") << what;
             }
             // A remark that ends in a backslash joins the next line by

@@ -14,7 +14,7 @@ struct MemoryRun {
     MemoryFileSystem fs;
     StringConsole console;
     std::vector<std::string> system_includes = default_system_includes();
-    bool quick = true;  // off: every line goes through the reader's line buffer
+    bool block = true;  // off: every line goes through the reader's line buffer
     int status = -1;
 
     // Runs mekro with options and then, when it is not empty, input.
@@ -23,7 +23,7 @@ struct MemoryRun {
         args.insert(args.end(), options.begin(), options.end());
         if (!input.empty()) args.push_back(input);
         Run preprocessor(fs, console, system_includes);
-        preprocessor.set_quick_lines(quick);
+        preprocessor.set_block_lines(block);
         status = preprocessor.main(args);
         return *this;
     }
@@ -40,10 +40,10 @@ struct Outcome {
     std::string out, said;
 };
 inline Outcome run_in_memory(const std::string& main_file, const std::vector<std::string>& options,
-                             bool quick = true) {
+                             bool block = true) {
     MemoryRun r;
     r.fs.files["main.asm"] = main_file;
-    r.quick = quick;
+    r.block = block;
     r.run(options);
     return {r.status, r.out(), r.console.text};
 }

@@ -47,7 +47,7 @@ private:
     Console& out_;
     long errors_ = 0;
     // The chain of names (Positions::chain_id) whose includes were printed
-    // last: that of oldSourcePedigree, the empty one at the start.
+    // last: the empty one at the start.
     unsigned old_chain_ = 0;
     std::string text_;
 };

@@ -141,7 +141,7 @@ void Run::take_options() {
     defs_.set_ext(opts_.ext);
     if (opts_.warn) {
         // Every line goes the general way, where it is looked at.
-        quick_lines_ = false;
+        block_lines_ = false;
         reader_.on_join = [this](std::string_view so_far) { warnings_.joined(so_far); };
     }
     file_output_ = opts_.have_output ? opts_.file_output : "mekro.out";
@@ -200,7 +200,7 @@ void Run::read_lines() {
     for (;;) {
         // A call whose lines are read again has them read through the
         // reader (--ext).
-        if (quick_lines_ && table_.line_macros() == 0) text_lines();
+        if (block_lines_ && table_.line_macros() == 0) block_lines();
         if (reader_.readline(lbuf_) == -1) break;
         std::size_t f = nextchar(lbuf_, 0);
         if (f >= lbuf_.size()) continue;
@@ -213,7 +213,7 @@ void Run::read_lines() {
             warnings_.text_line(lbuf_, remove_remarks_);
             if (!remove_spaces_ && f > 0) warnings_.indented_call(lbuf_, f);
         }
-        text_line(lbuf_, f);
+        expand_line(lbuf_, f);
     }
 }
 

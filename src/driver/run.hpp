@@ -62,7 +62,7 @@ public:
     // Off: every line goes through the reader's line buffer, none is taken
     // straight from the read block (to check that both ways give the same
     // result).
-    void set_quick_lines(bool on) { quick_lines_ = on; }
+    void set_block_lines(bool on) { block_lines_ = on; }
 
 private:
     int run(const std::vector<std::string>& args);
@@ -91,20 +91,20 @@ private:
     void import_headers();
     // Writes the text line; first is its first non-blank byte. padded: the
     // line lies in the read block, which may be read 64 bytes past it.
-    void text_line(std::string_view line, std::size_t first, bool padded = false);
+    void expand_line(std::string_view line, std::size_t first, bool padded = false);
     // The same for a line of the read block whose text before cut holds
     // only words, blanks and separators (Expander::expand_words).
-    void words_line(std::string_view line, std::size_t first, std::size_t cut);
+    void expand_words_line(std::string_view line, std::size_t first, std::size_t cut);
     // Writes what expansion made of line: r.
-    void put_expanded(std::string_view line, const Expander::Result& r, std::size_t first, bool padded);
+    void put_result(std::string_view line, const Expander::Result& r, std::size_t first, bool padded);
     // Writes a line as it was read, neither expanded nor cut; first is its
     // first non-blank byte.
     void put_as_read(std::string_view line, std::size_t first);
     // Text lines straight from the read block (driver/text.cpp).
-    void text_lines();
+    void block_lines();
     // The same, for a line's text stops Text (driver/text.cpp).
     template <ByteClass Text>
-    void text_lines_by();
+    void block_lines_by();
     // Writes a text line's text, whose first non-blank byte is first.
     // Where a text to put lies: in a string (no byte past it may be read),
     // in the read block (a line without control bytes), or in the
@@ -115,7 +115,7 @@ private:
     void put_text(std::string_view text, std::size_t first);
     // Puts the text and its line end out from p; breaks: line breaks are
     // turned into line ends.
-    void put_padded(const char* p, std::size_t n, bool breaks);
+    void copy_out(const char* p, std::size_t n, bool breaks);
     Place place() const { return Place{positions_.line, positions_.chain(), positions_.chain_id()}; }
     // The dependency file, when one is asked for; false when it could not
     // be written (the message is printed).
@@ -143,7 +143,7 @@ private:
     bool quiet_mode_ = false;
     bool remove_remarks_ = true;
     bool remove_spaces_ = true;
-    bool quick_lines_ = true;
+    bool block_lines_ = true;
     Lexer lexer_;  // the rules of the selected syntax
 
     Positions positions_;

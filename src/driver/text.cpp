@@ -131,15 +131,15 @@ inline void Run::put_text(std::string_view text, std::size_t first) {
     const std::size_t n = text.size() - start;
     if (Where == TextAt::block) {
         // The caller sees to it that no marks are asked for.
-        put_padded(text.data() + start, n, false);
+        copy_out(text.data() + start, n, false);
     } else if (Where == TextAt::string || marks_ || n > OUT_BLOCK / 2) {
         write_text(out_, marks_.get(), place(), text.data() + start, n, LINE_BREAK);
     } else {
-        put_padded(text.data() + start, n, true);
+        copy_out(text.data() + start, n, true);
     }
 }
 
-inline void Run::put_padded(const char* from, std::size_t n, bool breaks) {
+inline void Run::copy_out(const char* from, std::size_t n, bool breaks) {
     // Sixteen bytes at a time: the text and the output block both have room
     // past the end. A line shorter than 64 bytes goes over in one fixed copy
     // of 64.
@@ -156,7 +156,7 @@ inline void Run::put_padded(const char* from, std::size_t n, bool breaks) {
     out_.done(o + n + 1);
 }
 
-void Run::text_lines() {
+void Run::block_lines() {
     // Lines are taken here straight from the read block, as many as follow
     // one another. These take the reader's way (readline into lbuf_) in the
     // loop of Run::run instead: a directive line, a continued line (any
@@ -165,15 +165,15 @@ void Run::text_lines() {
     // block's end cuts.
     const bool constants = lexer_.rules().constants != Constants::none;
     switch ((remove_remarks_ ? 1 : 0) | (constants ? 2 : 0)) {
-    case 0: return text_lines_by<text_classes(false, false)>();
-    case 1: return text_lines_by<text_classes(false, true)>();
-    case 2: return text_lines_by<text_classes(true, false)>();
-    default: return text_lines_by<text_classes(true, true)>();
+    case 0: return block_lines_by<text_classes(false, false)>();
+    case 1: return block_lines_by<text_classes(false, true)>();
+    case 2: return block_lines_by<text_classes(true, false)>();
+    default: return block_lines_by<text_classes(true, true)>();
     }
 }
 
 template <ByteClass Text>
-void Run::text_lines_by() {
+void Run::block_lines_by() {
     const char* p;
     const char* e;
     if (!reader_.window(p, e)) return;
@@ -206,9 +206,9 @@ void Run::text_lines_by() {
         } else if (copy && l.simple) {
             put_text<TextAt::block>(std::string_view(p, l.cut), l.first);
         } else if (l.simple) {
-            words_line(std::string_view(p, len), l.first, l.cut);
+            expand_words_line(std::string_view(p, len), l.first, l.cut);
         } else {
-            text_line(std::string_view(p, len), l.first, true);
+            expand_line(std::string_view(p, len), l.first, true);
         }
         p = l.next;
     }
@@ -218,15 +218,15 @@ void Run::text_lines_by() {
 
 void Run::put_as_read(std::string_view line, std::size_t first) { put_text<TextAt::string>(line, first); }
 
-void Run::text_line(std::string_view line, std::size_t first, bool padded) {
-    put_expanded(line, expander_.expand(line, padded), first, padded);
+void Run::expand_line(std::string_view line, std::size_t first, bool padded) {
+    put_result(line, expander_.expand(line, padded), first, padded);
 }
 
-MEKRO_FLATTEN void Run::words_line(std::string_view line, std::size_t first, std::size_t cut) {
-    put_expanded(line, expander_.expand_words(line, first, cut), first, true);
+MEKRO_FLATTEN void Run::expand_words_line(std::string_view line, std::size_t first, std::size_t cut) {
+    put_result(line, expander_.expand_words(line, first, cut), first, true);
 }
 
-void Run::put_expanded(std::string_view line, const Expander::Result& r, std::size_t first, bool padded) {
+void Run::put_result(std::string_view line, const Expander::Result& r, std::size_t first, bool padded) {
     std::string_view text = line.substr(0, r.cut);
     if (r.changed) text = expander_.text();
     if (r.lines) [[unlikely]] {

@@ -87,7 +87,7 @@ int LineReader::readline(std::string& out) {
     if (sources_.empty()) return -1;
     Source& s = sources_.back();
     const std::size_t max_line = lexer_.max_line();
-    bool quoted = false;
+    bool pending = false;
     // The caller's buffer is emptied only once this call is sure to deliver
     // a line: at the end of the input it keeps what it held.
     bool started = false;
@@ -101,7 +101,7 @@ int LineReader::readline(std::string& out) {
             return 0;
         }
         // Plain bytes go over in one stretch: no backslash, no control byte.
-        if (!quoted && s.pushed < 0 && s.pos < s.end) {
+        if (!pending && s.pushed < 0 && s.pos < s.end) {
             const char* b = s.data + s.pos;
             std::size_t room = std::min(s.end - s.pos, max_line - (started ? out.size() : 0));
             std::size_t k = find_line_stop(b, room);
@@ -116,12 +116,12 @@ int LineReader::readline(std::string& out) {
         }
         int c = get(s);
         if (c < 0) break;
-        if (c == '\\' && !quoted) {
-            quoted = true;
+        if (c == '\\' && !pending) {
+            pending = true;
             continue;
         }
         if (c == '\n') {
-            if (quoted && !lexer_.joins(started ? std::string_view(out) : std::string_view())) {
+            if (pending && !lexer_.joins(started ? std::string_view(out) : std::string_view())) {
                 // A remark ends in the backslash, and joins no line.
                 start();
                 if (out.size() + 1 >= max_line) {
@@ -131,10 +131,10 @@ int LineReader::readline(std::string& out) {
                 out.push_back('\\');
                 return 0;
             }
-            if (quoted) {
+            if (pending) {
                 if (on_join) on_join(started ? std::string_view(out) : std::string_view());
                 ++pos_.line;
-                quoted = false;
+                pending = false;
                 continue;
             }
             start();
@@ -142,8 +142,8 @@ int LineReader::readline(std::string& out) {
         }
         if (in_class(static_cast<unsigned char>(c), bytes::CONTROL)) continue;
         start();
-        if (quoted) {
-            quoted = false;
+        if (pending) {
+            pending = false;
             out.push_back('\\');
             if (out.size() >= max_line) {
                 s.pushed = c;  // no room for the pair: c begins the next line
@@ -154,7 +154,7 @@ int LineReader::readline(std::string& out) {
     }
 
     // End of the current file.
-    if (quoted) rep_.error("stray \\");
+    if (pending) rep_.error("stray \\");
     if (started && !out.empty()) return 0;
     if (!leave()) return -1;
     start();

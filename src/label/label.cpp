@@ -232,7 +232,7 @@ static_assert([] {
 // Byte k of a packed number.
 char byte_of(std::uint64_t v, unsigned k) { return static_cast<char>(v >> (8 * k)); }
 
-// The row of the command whose word stands at i, packed in v, or null.
+// The row of the command whose word begins the text packed in v, or null.
 // A command word is a whole word: a separator follows it.
 const Key* command_at(std::uint64_t v) {
     const Key& k = keys[(v >> 8) & 31];

@@ -95,7 +95,7 @@ void Expander::scan(Scan& sc) {
     if (!lexer_.mekro()) return scan_by_rules(sc);
     const std::string_view s = sc.s;
     while (sc.i < s.size() && !sc.done) {
-        if (!sc.quote && !sc.str_quote) {
+        if (!sc.escaped && !sc.in_string) {
             plain_run<PLAIN_STOPS>(sc);
             if (sc.i >= s.size() || sc.done) break;
         }
@@ -115,8 +115,9 @@ void Expander::step(Scan& sc) {
     // One byte where the plain run stopped, or where a backslash or a string
     // protects it.
     const std::string_view s = sc.s;
-    if (sc.str_quote && !sc.quote) {
-        // Inside a string only its end and a backslash matter.
+    if (sc.in_string && !sc.escaped) {
+        // Inside a string only its end, a backslash and a '%' (for
+        // Result::percent) matter.
         sc.i += find_class<bytes::QUOTE | bytes::BACKSLASH | bytes::PERCENT>(s.data() + sc.i, s.size() - sc.i);
         if (sc.i >= s.size()) return;
     }
@@ -124,18 +125,18 @@ void Expander::step(Scan& sc) {
     if (k & bytes::NAME) {
         // A protected byte or text inside a string. A byte after a
         // backslash starts no lookup, but the one after it may.
-        sc.i = sc.quote ? sc.i + 1 : word_end(s, sc.i);
-        sc.quote = false;
+        sc.i = sc.escaped ? sc.i + 1 : word_end(s, sc.i);
+        sc.escaped = false;
         return;
     }
-    if ((k & bytes::REMARK) && remove_remarks_ && !sc.quote && !sc.str_quote) {
+    if ((k & bytes::REMARK) && remove_remarks_ && !sc.escaped && !sc.in_string) {
         sc.r.cut = sc.i;
         sc.done = true;
         return;
     }
-    if ((k & bytes::QUOTE) && !sc.quote) sc.str_quote = !sc.str_quote;
+    if ((k & bytes::QUOTE) && !sc.escaped) sc.in_string = !sc.in_string;
     sc.r.percent |= (k & bytes::PERCENT) != 0;
-    sc.quote = (k & bytes::BACKSLASH) != 0;
+    sc.escaped = (k & bytes::BACKSLASH) != 0;
     ++sc.i;
 }
 

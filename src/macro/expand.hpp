@@ -57,8 +57,8 @@ private:
         Result r;
         std::size_t i = 0;       // the position
         std::size_t copied = 0;  // s[copied, i) still has to go to out_ once changed
-        bool quote = false;      // a backslash stands before i
-        bool str_quote = false;  // i lies inside a string
+        bool escaped = false;    // a backslash stands before i: it protects the byte at i
+        bool in_string = false;  // i lies inside a string
         bool words = false;      // there are macros: words are looked up
         bool done = false;       // a remark was cut or a call abandoned
     };
@@ -91,8 +91,8 @@ private:
     void call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::size_t e);
 
     static constexpr std::size_t ABANDONED = static_cast<std::size_t>(-1);
-    // Appends the expansion of the call of entry k at [i, name_end) and
-    // returns the position after the call, or ABANDONED.
+    // Appends the expansion of the call of c, whose name ends at name_end
+    // in s, and returns the position after the call, or ABANDONED.
     std::size_t expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end);
     // The parcount arguments of a call from p on into args_; the position
     // after them (at the closing parenthesis), or ABANDONED.

@@ -23,7 +23,7 @@ struct Result {
     std::string out, console;
 };
 
-Result run(const std::string& input, const std::vector<std::string>& options, std::size_t max_read, bool quick) {
+Result run(const std::string& input, const std::vector<std::string>& options, std::size_t max_read, bool block) {
     MemoryFileSystem fs;
     fs.max_read = max_read;
     fs.files["in.asm"] = input;
@@ -35,7 +35,7 @@ Result run(const std::string& input, const std::vector<std::string>& options, st
     Result r;
     {
         Run preprocessor(fs, console);
-        preprocessor.set_quick_lines(quick);
+        preprocessor.set_block_lines(block);
         r.status = preprocessor.main(args);
     }
     r.out = fs.files["mekro.out"];
@@ -83,7 +83,7 @@ std::string make_input(std::mt19937& rng, std::size_t bytes) {
 
 }  // namespace
 
-TEST(QuickLane, SameResultAsGeneralPath) {
+TEST(BlockLines, SameResultAsGeneralPath) {
     const std::vector<std::vector<std::string>> option_sets = {{}, {"-r"}, {"-s"}, {"-l"}, {"-r", "-s", "-l", "-q"}};
     const std::size_t reads[] = {0, 1, 7, 63, 64, 65, 4096};
     std::mt19937 rng(12345);
@@ -91,17 +91,17 @@ TEST(QuickLane, SameResultAsGeneralPath) {
         std::string input = make_input(rng, round < 30 ? 3000 : 300000);
         for (const auto& options : option_sets) {
             std::size_t max_read = reads[static_cast<std::size_t>(round) % std::size(reads)];
-            Result quick = run(input, options, max_read, true);
+            Result block = run(input, options, max_read, true);
             Result general = run(input, options, max_read, false);
             SCOPED_TRACE("round " + std::to_string(round) + ", read size " + std::to_string(max_read));
-            ASSERT_EQ(quick.status, general.status);
-            ASSERT_EQ(quick.console, general.console);
-            ASSERT_EQ(quick.out, general.out);
+            ASSERT_EQ(block.status, general.status);
+            ASSERT_EQ(block.console, general.console);
+            ASSERT_EQ(block.out, general.out);
         }
     }
 }
 
-TEST(QuickLane, PlainTextAcrossBlocks) {
+TEST(BlockLines, PlainTextAcrossBlocks) {
     // Lines of every length from 0 to 140 bytes, so that line ends fall at
     // every place in the 64-byte blocks and in the read blocks.
     std::string input;
@@ -111,8 +111,8 @@ TEST(QuickLane, PlainTextAcrossBlocks) {
     for (int len = 1; len <= 140; ++len)
         for (int k = 0; k < 3; ++k) expected += std::string(len, 'a' + len % 26) + "\n";
     for (std::size_t max_read : {0, 1, 64, 100, 4096}) {
-        Result quick = run(input + input, {}, max_read, true);
-        EXPECT_EQ(quick.status, 0);
-        EXPECT_EQ(quick.out, expected + expected) << max_read;
+        Result block = run(input + input, {}, max_read, true);
+        EXPECT_EQ(block.status, 0);
+        EXPECT_EQ(block.out, expected + expected) << max_read;
     }
 }
