@@ -320,12 +320,18 @@ FileId WindowsFileSystem::stdout_id() {
 }
 
 std::string WindowsFileSystem::program_folder() {
-    char path[MAX_PATH * 4];
-    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (n == 0 || n >= sizeof path) return {};
-    std::string name(path, n);
-    const std::size_t sep = name.find_last_of("\\/");
-    return sep == std::string::npos ? std::string() : name.substr(0, sep);
+    // In UTF-8, as names are handed to the wide functions; a path may be
+    // long (the manifest lifts MAX_PATH).
+    std::wstring path(32768, L'\0');
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0 || n >= path.size()) return {};
+    const std::size_t sep = path.find_last_of(L"\\/", n);
+    if (sep == std::wstring::npos) return {};
+    const int k = WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(sep), nullptr, 0, nullptr, nullptr);
+    if (k <= 0) return {};
+    std::string folder(static_cast<std::size_t>(k), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(sep), folder.data(), k, nullptr, nullptr);
+    return folder;
 }
 
 void prepare_process() { SetConsoleCtrlHandler(on_console_end, TRUE); }

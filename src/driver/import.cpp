@@ -53,23 +53,24 @@ std::optional<CNumber> c_number(std::string_view t) {
     return n;
 }
 
-// The number as the assemblers write it; nothing for an octal one too
+// An octal number's digits as a decimal number; nothing when it is too
 // large to be held.
-std::optional<std::string> written(const CNumber& n) {
-    std::string out;
-    if (n.base == 16) {
-        out = "$";
-        for (char c : n.digits) out += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
-        return out;
-    }
-    if (n.base == 2) return out.append("%").append(n.digits);
-    if (n.base == 10) return std::string(n.digits);
+std::optional<std::string> octal_in_decimal(std::string_view digits) {
     unsigned long long v = 0;
-    for (char c : n.digits) {
+    for (char c : digits) {
         if (v > (~0ULL >> 3)) return std::nullopt;
         v = v * 8 + static_cast<unsigned>(c - '0');
     }
     return std::to_string(v);
+}
+
+// The number as the assemblers write it.
+std::optional<std::string> written(const CNumber& n) {
+    if (n.base == 10) return std::string(n.digits);
+    if (n.base == 8) return octal_in_decimal(n.digits);
+    std::string out(1, n.base == 16 ? '$' : '%');
+    for (char c : n.digits) out += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+    return out;
 }
 
 std::string_view trimmed(std::string_view s) {
