@@ -137,7 +137,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
       message(FATAL_ERROR "make greet.s failed:\n${out}${err}")
     endif()
     file(READ ${WORK}/greet.s got LIMIT 32)
-    if(NOT got MATCHES "^\t\\.line 8,machine\\.inc,greet\\.asm\n")
+    if(NOT got MATCHES "^; line 8 \"machine\\.inc\"\n")
       message(FATAL_ERROR "make greet.s wrote\n${got}")
     endif()
     # The dependency file names the include, and make remakes greet.s when
@@ -159,6 +159,21 @@ if(CMAKE_SCRIPT_MODE_FILE)
       if(NOT rc EQUAL 1)
         message(FATAL_ERROR "make -q greet.s: status ${rc} after machine.inc changed, expected 1")
       endif()
+    endif()
+    # greet.o from a clean folder, with an assembler that copies its input:
+    # greet.s is kept, so that a second make has nothing to do.
+    file(REMOVE ${WORK}/greet.s ${WORK}/greet.d)
+    file(WRITE ${WORK}/copy-as "#!/bin/sh\ncp \"$3\" \"$2\"\n")
+    file(CHMOD ${WORK}/copy-as PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    execute_process(COMMAND ${make} greet.o AS=./copy-as WORKING_DIRECTORY ${WORK}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/greet.s)
+      message(FATAL_ERROR "make greet.o: status ${rc}, greet.s kept: no\n${out}${err}")
+    endif()
+    execute_process(COMMAND ${make} greet.o AS=./copy-as WORKING_DIRECTORY ${WORK}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT out STREQUAL "make: 'greet.o' is up to date.\n")
+      message(FATAL_ERROR "make greet.o a second time ran again (status ${rc}):\n${out}${err}")
     endif()
     file(REMOVE ${WORK}/greet.s)
     execute_process(COMMAND ${make} greet.s MEKROFLAGS= WORKING_DIRECTORY ${WORK}

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The make rules that the manual page gives for each assembler, run as they
-# stand with mekro on the PATH: a program builds, and an error in a file
-# it includes fails the build with a message that names that file and line
-# in the assembler's own syntax, and leaves no output of the assembler behind. An assembler
-# that is not installed is passed over; with none, the test is skipped.
+# stand with mekro on the PATH: a program builds from a clean folder, and a
+# second make has nothing to do; an error in a file it includes fails the
+# build with a message that names that file and line in the assembler's own
+# syntax, and leaves no output of the assembler behind. An assembler that is
+# not installed is passed over; with none, the test is skipped.
 . "$(dirname "$0")/lib.sh"
 page=$2
 need make
@@ -30,6 +31,8 @@ try() {
     printf '        ldx #2\n        stx $10\n' | put lib/io.inc
     out=$(make "$target" 2>&1) || fail "$name: make $target: status $?"$'\n'"$out"
     [ -s "$target" ] || fail "$name: make $target made nothing"
+    out=$(make "$target" 2>&1) || fail "$name: make $target again: status $?"$'\n'"$out"
+    [ "$out" = "make: '$target' is up to date." ] || fail "$name: make $target again ran:"$'\n'"$out"
     printf '        ldx #2\n        ldq #2\n' | put lib/io.inc
     rm "$target" prog.s
     if out=$(make "$target" 2>&1); then fail "$name: make $target succeeded with an error:"$'\n'"$out"; fi
