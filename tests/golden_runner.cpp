@@ -147,6 +147,30 @@ Section make_section(const std::string& kind, const std::string& path, const std
     return s;
 }
 
+// A line "@usage" in a stdout section stands for the usage text, kept once
+// in usage.txt beside the cases.
+const std::string USAGE_LINE = "@usage\n";
+
+// t with every whole line from..to of it that is from replaced by to.
+std::string replace_lines(std::string t, const std::string& from, const std::string& to) {
+    if (from.empty()) return t;
+    for (std::size_t at = t.find(from); at != std::string::npos; at = t.find(from, at)) {
+        if (at != 0 && t[at - 1] != '\n') {
+            ++at;
+            continue;
+        }
+        t.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return t;
+}
+
+std::string usage_text_beside(const std::string& case_path) {
+    std::string usage;
+    read_file((fs::path(case_path).parent_path() / "usage.txt").string(), usage);
+    return usage;
+}
+
 std::vector<std::string> split_args(const std::string& line) {
     std::vector<std::string> out;
     std::string cur;
@@ -245,6 +269,7 @@ public:
 // result.
 int run_once(Case c, const std::string& case_path, bool update, bool block) {
     const std::string label = block ? case_path : case_path + " (general path only)";
+    const std::string usage = usage_text_beside(case_path);
     fs::path work;
     if (!make_work_folder(work)) {
         std::cerr << "cannot make a temporary folder\n";
@@ -318,9 +343,10 @@ int run_once(Case c, const std::string& case_path, bool update, bool block) {
             have_stdout = true;
             if (update) {
                 s = make_section("stdout", "", console.text);
+                if (!s.esc) s.raw = replace_lines(s.raw, usage, USAGE_LINE);
                 continue;
             }
-            expected_stdout = content(s);
+            expected_stdout = replace_lines(content(s), USAGE_LINE, usage);
         } else if (s.kind == "status") {
             have_status = true;
             if (update) {

@@ -7,14 +7,7 @@ nop
 === absent mekro.out
 === stdout
 mekro: '--line-format=ca66': FORMAT is mekro, ca65, cpp or comment
-mekro [-oq] file
-  mekro version 0.13
-  -o file        - define outputfile (default mekro.out)
-  -dname[=macro] - predefine macro
-  -r             - don't remove remarks
-  -s             - don't remove leading spaces
-  -l             - Insert .line directives for error tracking
-  -q             - quiet mode
+@usage
   --help         - list the long options
 === status
 255

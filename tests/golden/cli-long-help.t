@@ -4,14 +4,7 @@ input file is not opened and no output file is made.
 -q main.asm --help
 === absent mekro.out
 === stdout
-mekro [-oq] file
-  mekro version 0.13
-  -o file        - define outputfile (default mekro.out)
-  -dname[=macro] - predefine macro
-  -r             - don't remove remarks
-  -s             - don't remove leading spaces
-  -l             - Insert .line directives for error tracking
-  -q             - quiet mode
+@usage
 long options:
   --line-format=FORMAT - line markers as mekro, ca65, cpp or comment (implies -l)
   --label-prefix=TEXT  - generated labels are TEXT and a number (default __)

@@ -7,13 +7,6 @@ nop
 nop
 === absent mekro.out
 === stdout
-mekro [-oq] file
-  mekro version 0.13
-  -o file        - define outputfile (default mekro.out)
-  -dname[=macro] - predefine macro
-  -r             - don't remove remarks
-  -s             - don't remove leading spaces
-  -l             - Insert .line directives for error tracking
-  -q             - quiet mode
+@usage
 === status
 255
