@@ -27,6 +27,9 @@ struct Case {
     // The syntaxes, by their bits in the same order, by which the line ends
     // inside a string or constant (with remarks kept).
     unsigned open = 0;
+    // Those by which it ends in the apostrophe of a one-byte constant, so
+    // that a backslash after it is the constant's byte.
+    unsigned pending = 0;
 };
 constexpr unsigned MEKRO = 1, CA65 = 2, TASS = 4, ACME = 8, XA = 16, DASM = 32;
 constexpr unsigned ASSEMBLERS = CA65 | TASS | ACME | XA | DASM;
@@ -35,7 +38,7 @@ constexpr unsigned ASSEMBLERS = CA65 | TASS | ACME | XA | DASM;
 const Case CASES[] = {
     {"lda #1 ; x",            {7, 7, 7, 7, 7, 7}},
     {"nop",                   {NONE, NONE, NONE, NONE, NONE, NONE}},
-    {"cmp #';'",              {6, NONE, NONE, NONE, NONE, NONE}, DASM},
+    {"cmp #';'",              {6, NONE, NONE, NONE, NONE, NONE}, DASM, DASM},
     {"cmp #'; x",             {6, NONE, NONE, NONE, NONE, NONE}, CA65 | TASS | ACME | XA},
     {"cmp #'; ;x",            {6, NONE, NONE, NONE, NONE, 8}, CA65 | TASS | ACME | XA},
     {"cmp #';' ;x",           {6, 9, 9, 9, 9, 9}},
@@ -47,7 +50,7 @@ const Case CASES[] = {
     {"db \"a\"\"b;\" ;x",     {11, 11, 11, 11, 11, 11}},
     {"lda \\; x",             {NONE, 5, 5, 5, 5, 5}},
     {"db '\\'' ;x",           {8, NONE, NONE, 8, NONE, 8}, CA65 | TASS | XA},
-    {"lda #'",                {NONE, NONE, NONE, NONE, NONE, NONE}, ASSEMBLERS},
+    {"lda #'",                {NONE, NONE, NONE, NONE, NONE, NONE}, ASSEMBLERS, DASM},
 };
 // clang-format on
 
@@ -79,11 +82,14 @@ TEST(Lexer, EveryUserReadsTheTableAlike) {
                           cut(c, r) + "\n") << what;
             }
             // A remark that ends in a backslash joins the next line by
-            // mekro's and xa's rules alone; any other backslash at the end
-            // of a line joins it.
+            // mekro's and xa's rules alone, and so does a backslash that is
+            // a one-byte constant; any other backslash at the end of a line
+            // joins it.
             const bool remark = c.remark[static_cast<std::size_t>(r.syntax)] != NONE;
+            const bool constant = (c.pending >> static_cast<unsigned>(r.syntax)) & 1u;
             const std::string joined = remark && !r.remark_joins ? cut(c, r) + "\nnop\n"
                                        : remark                  ? cut(c, r) + "\n"
+                                       : constant                ? line + "\\\nnop\n"
                                                                  : line + "nop\n";
             EXPECT_EQ(run_in_memory(line + "\\\nnop\n", {"-q", opt}).out, joined) << what;
             // A group after the line runs unless a string is open there.

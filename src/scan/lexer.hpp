@@ -84,9 +84,15 @@ public:
     }
 
     // Whether a line whose text so far is so_far, and whose physical line
-    // ends in a backslash, goes on in the next line.
+    // ends in a backslash, goes on in the next line: not where the
+    // backslash ends a remark (unless the row joins those too), nor where it
+    // is the byte of a one-byte constant.
     constexpr bool joins(std::string_view so_far) const {
-        return r_->remark_joins || remark_at(so_far) == std::string_view::npos;
+        if (r_->remark_joins) return true;
+        LexState st;
+        for (char c : so_far)
+            if (step(st, c) && c == r_->remark) return false;
+        return !st.one;
     }
 
     // True for mekro's own row, which the fast paths of the line path read
