@@ -1,5 +1,8 @@
 #include "driver/import.hpp"
 
+#include <algorithm>
+#include <string>
+
 #include "scan/scan.hpp"
 
 namespace mekro {
@@ -239,6 +242,8 @@ void HeaderImport::import(const std::string& name) {
             text.append(piece.substr(0, piece.size() - (joined ? 1 : 0)));
             if (!joined) break;
         }
+        // Control bytes go, as the line reader drops them.
+        std::erase_if(text, [](char c) { return in_class(c, bytes::CONTROL); });
         strip_comments(text, in_comment);
         pos_.line = first_line_;
         line(text);

@@ -2,7 +2,9 @@
 blank: a /* comment within a line and across lines (a #define inside it is
 not read), a // comment, and comment marks inside strings and character
 literals, which are text. A backslash at the end of a line joins the next
-one to it, before comments are looked for.
+one to it, before comments are looked for. Control bytes are dropped, as
+the line reader drops them (a line break among them would split the
+macro's expansion), and a tab stays.
 === args
 -q --import-defines=c.h main.asm
 === file c.h esc
@@ -18,6 +20,7 @@ one to it, before comments are looked for.
 #define G 1 /* begins
 ends */
 #define H 8\x0d
+#define K 1\x01\x07+	2
 // #define I 9 \
 #define J 10
 === file main.asm
@@ -25,10 +28,12 @@ ends */
  F
  G|
  H|
+ K|
  HIDDEN I J
 === out
 1 2 3 4 "/* no */" '//'
 $10 +   $20
 1|
 8|
+1+ 2|
 HIDDEN I J
