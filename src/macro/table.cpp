@@ -18,8 +18,13 @@ void MacroTable::index(std::size_t k) {
         return;
     }
     if (4 * (used_ + 1) > slots_.size()) grow();
-    lengths_[first_byte(name)] |= length_bit(name);
-    first_bytes();
+    // A name only widens the range of first bytes; none yet: the range is
+    // its first byte alone.
+    const unsigned char first = first_byte(name);
+    const bool none = first_high_ == 0 && lengths_[0] == 0;
+    lengths_[first] |= length_bit(name);
+    first_low_ = none ? first : std::min(first_low_, first);
+    first_high_ = none ? first : std::max(first_high_, first);
     const Macro& m = entries_[k];
     Callee c;
     c.key = padded_key(name);
