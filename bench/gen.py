@@ -35,9 +35,9 @@ import random
 import re
 import sys
 
-from project import gen_project
+from project import gen_perfile, gen_project
 
-WORKLOADS = ('plain', 'macros', 'labels', 'names300', 'names1', 'lines498', 'lines63', 'project')
+WORKLOADS = ('plain', 'macros', 'labels', 'names300', 'names1', 'lines498', 'lines63', 'project', 'perfile')
 
 # ---------------------------------------------------------------------------
 # Normal form
@@ -876,6 +876,8 @@ def main(argv):
             streams = [s]
         elif w == 'project':
             gen_project(rng, size, path('project'), exp)
+        elif w == 'perfile':
+            gen_perfile(rng, size, path('perfile'), exp)
         elif w == 'plain':
             s = Stream(path('plain.asm'))
             gen_plain(rng, size, s, exp)

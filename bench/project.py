@@ -19,6 +19,13 @@ The same program is written three times, in folders of the same layout:
                      with m4_pushdef; the guard stands at each include site)
 
 project.expected is the output of all three in normal form.
+
+The per-file workload (gen_perfile) is a project of the same kind with more
+and smaller modules and no main file, run the way make runs an assembler:
+one process for each module, the build flags given on the command line.
+Only the mekro form is written, with files.txt (the modules, in order) and
+flags.txt (the options that define the flags); its expected text is the
+output of every module run alone, in that order.
 """
 
 import os
@@ -244,12 +251,27 @@ class Stream:
         self.f.close()
 
 
-class File:
-    """One file of the project in its three forms."""
+class NoStream:
+    """A form of a file that is not written."""
 
-    def __init__(self, root, rel, main=False):
+    size = 0
+
+    def line(self, s):
+        pass
+
+    def close(self):
+        pass
+
+
+class File:
+    """One file of the project in its three forms (or in the mekro form only)."""
+
+    def __init__(self, root, rel, main=False, only_mekro=False):
         self.rel = rel
         self.mk = Stream(os.path.join(root, 'mekro', 'main.asm' if main else rel))
+        if only_mekro:
+            self.cp = self.m4 = NoStream()
+            return
         self.cp = Stream(os.path.join(root, 'cpp', 'main.S' if main else rel))
         self.m4 = Stream(os.path.join(root, 'm4', 'main.m4' if main else rel))
 
@@ -300,7 +322,7 @@ class File:
 
 
 class Project:
-    def __init__(self, rng, root, size, expected):
+    def __init__(self, rng, root, size, expected, modules=MODULES, standalone=False):
         self.r = rng
         self.root = root
         self.size = size
@@ -314,10 +336,13 @@ class Project:
         self.part_consts = {}   # part -> [constant]
         self.part_fns = {}      # part -> [(name, number of parameters, expansion with %1, %2)]
         self.headers = {}
+        self.modules = modules
+        # Each module is a run of its own: its labels count from the start.
+        self.standalone = standalone
 
     def new_file(self, rel, main=False):
         self.files += 1
-        return File(self.root, rel, main)
+        return File(self.root, rel, main, only_mekro=self.standalone)
 
     def done(self, f):
         self.bytes += f.size
@@ -631,6 +656,8 @@ class Project:
 
     def module(self, no, part):
         r = self.r
+        if self.standalone:
+            self.counter = 0
         f = self.new_file('src/%s_%d.asm' % (part, no))
         f.remark('%s_%d: part of %s' % (part, no, part))
         parts = [part] + r.sample([p for p in PARTS if p != part], r.randint(0, 2))
@@ -703,4 +730,21 @@ def with_remark(ind, code, remark, mark=';'):
 def gen_project(rng, size, root, expected):
     p = Project(rng, root, size, expected)
     p.write()
+    return p
+
+
+def gen_perfile(rng, size, root, expected, modules=200):
+    p = Project(rng, root, size, expected, modules=modules, standalone=True)
+    p.common_headers()
+    for part in PARTS:
+        p.part_header(part)
+    p.module_size = max(300, (size - p.bytes) // modules)
+    names = []
+    for i in range(modules):
+        names.append(p.module(i // len(PARTS) + 1, PARTS[i % len(PARTS)]).rel)
+    top = os.path.join(root, 'mekro')
+    with open(os.path.join(top, 'files.txt'), 'w', newline='\n') as f:
+        f.write(''.join(n + '\n' for n in names))
+    with open(os.path.join(top, 'flags.txt'), 'w', newline='\n') as f:
+        f.write(' '.join('-d' + fl for fl in FLAGS_ON) + '\n')
     return p

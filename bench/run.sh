@@ -21,6 +21,7 @@ usage: bench/run.sh [options]
   --names MB       size of the text of names300 and names1 (default 10)
   --lines MB       size of lines498 and lines63 (default 20)
   --project MB     size of the project workload, all its files (default 2)
+  --perfile MB     size of the per-file workload, all its files (default 1)
   --mem MB,MB...   sizes of the inputs of the memory check (default 5,80):
                    mekro's peak memory on each; the first and last are compared
   --mem-workloads LIST
@@ -31,14 +32,14 @@ usage: bench/run.sh [options]
   --seed N         seed of the generator (default 1)
   --tools LIST     only these tools, comma-separated (default mekro,cat,floor,sed,cpp,m4)
   --workloads LIST only these workloads, comma-separated (default all: plain,macros,
-                   labels,names300,names1,lines498,lines63,project)
+                   labels,names300,names1,lines498,lines63,project,perfile)
   --cpu N          pin every run to processor N (default: one of those this
                    script may use, picked by its process id; see the report)
   --no-pin         do not pin
   --no-install     never try to install a missing tool
   --callgrind      instead of timing: count mekro's instructions on every
                    workload with valgrind's callgrind, on inputs of 2 MB each
-                   (--plain etc. still set the sizes); with --baseline, the
+                   but perfile (--plain etc. still set the sizes); with --baseline, the
                    counts of both binaries and their ratio; the profiles
                    stay in <work>/out/WORKLOAD.mekro.profile (and .prior)
                    for callgrind_annotate
@@ -63,8 +64,8 @@ mekro=
 baseline=
 build="$root/build-bench"
 work=
-all_workloads="plain macros labels names300 names1 lines498 lines63 project"
-declare -A size=([plain]=20 [macros]=20 [labels]=20 [names]=10 [lines]=20 [project]=2)
+all_workloads="plain macros labels names300 names1 lines498 lines63 project perfile"
+declare -A size=([plain]=20 [macros]=20 [labels]=20 [names]=10 [lines]=20 [project]=2 [perfile]=1)
 declare -A size_given=()
 mem_sizes=5,80
 mem_workloads=plain
@@ -84,7 +85,7 @@ while [ $# -gt 0 ]; do
     opt=$1
     shift
     case $opt in
-        --mekro|--baseline|--build|--work|--plain|--macros|--labels|--names|--lines|--project|--mem|--mem-workloads|--runs|--seed|--tools|--workloads|--cpu)
+        --mekro|--baseline|--build|--work|--plain|--macros|--labels|--names|--lines|--project|--perfile|--mem|--mem-workloads|--runs|--seed|--tools|--workloads|--cpu)
             [ $# -gt 0 ] || { echo "run.sh: $opt needs a value" >&2; exit 2; }
             val=$1
             shift ;;
@@ -94,7 +95,7 @@ while [ $# -gt 0 ]; do
         --baseline) baseline=$val ;;
         --build) build=$val ;;
         --work) work=$val ;;
-        --plain|--macros|--labels|--names|--lines|--project) size[${opt#--}]=$val size_given[${opt#--}]=1 ;;
+        --plain|--macros|--labels|--names|--lines|--project|--perfile) size[${opt#--}]=$val size_given[${opt#--}]=1 ;;
         --mem) mem_sizes=$val ;;
         --mem-workloads) mem_workloads=${val//,/ } ;;
         --no-mem) do_mem=0 ;;
@@ -109,8 +110,8 @@ while [ $# -gt 0 ]; do
         --markdown) markdown=1 ;;
         --smoke)
             smoke=1 mem_sizes=0.05,0.2 runs=1 tools=mekro,cat,floor,sed install=0
-            size=([plain]=0.05 [macros]=0.1 [labels]=0.05 [names]=0.05 [lines]=0.05 [project]=0.1)
-            size_given=([plain]=1 [macros]=1 [labels]=1 [names]=1 [lines]=1 [project]=1) ;;
+            size=([plain]=0.05 [macros]=0.1 [labels]=0.05 [names]=0.05 [lines]=0.05 [project]=0.1 [perfile]=0.1)
+            size_given=([plain]=1 [macros]=1 [labels]=1 [names]=1 [lines]=1 [project]=1 [perfile]=1) ;;
         -h|--help) usage; exit 0 ;;
         *) echo "run.sh: unknown option $opt" >&2; usage >&2; exit 2 ;;
     esac
@@ -123,8 +124,9 @@ for w in $workloads; do
     case " $all_workloads " in *" $w "*) ;; *) echo "run.sh: unknown workload $w" >&2; exit 2 ;; esac
 done
 if [ "$callgrind" = 1 ]; then
-    # Instruction counts need no large inputs: 2 MB each unless given.
-    for k in "${!size[@]}"; do [ -n "${size_given[$k]:-}" ] || size[$k]=2; done
+    # Instruction counts need no large inputs: 2 MB each unless given. The
+    # per-file workload keeps its size: its files are to stay small.
+    for k in "${!size[@]}"; do [ -n "${size_given[$k]:-}" ] || [ "$k" = perfile ] || size[$k]=2; done
     do_mem=0
 fi
 [ -n "$work" ] || work="$build/bench-work"
@@ -190,6 +192,12 @@ floor="$work/copyfloor"
 build_floor() {
     [ "$floor" -nt "$here/copyfloor.cpp" ] && return 0
     "${CXX:-c++}" -std=c++20 -O2 -o "$floor" "$here/copyfloor.cpp" >"$work/copyfloor.log" 2>&1
+}
+# The launcher of the per-file workload (bench/spawn.cpp), the same way.
+spawn="$work/spawn"
+build_spawn() {
+    [ "$spawn" -nt "$here/spawn.cpp" ] && return 0
+    "${CXX:-c++}" -std=c++20 -O2 -o "$spawn" "$here/spawn.cpp" >"$work/spawn.log" 2>&1
 }
 
 if [ -z "$mekro" ]; then
@@ -279,16 +287,48 @@ fi
 t1=$(now)
 gen_seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
 
-# Bytes of a workload's mekro input (all the files of the project).
+# Bytes of a workload's mekro input (all the files of the project; the
+# modules of the per-file workload, the files that cat reads there).
 input_bytes() {
     if [ "$1" = project ]; then
         find "$in/project/project/mekro" -type f -printf '%s\n' | awk '{ n += $1 } END { print n }'
+    elif [ "$1" = perfile ]; then
+        (cd "$perfile_dir" && xargs stat -c %s <files.txt) | awk '{ n += $1 } END { print n }'
     else
         stat -c %s "$in/$1/$1.asm"
     fi
 }
 
 # ---------------------------------------------------------------- runs
+
+# The per-file workload runs one process for each module, one after the
+# other, as make runs a tool for each source: the launcher bench/spawn.cpp
+# starts each with posix_spawn, without a shell. Each writes a file of its
+# own into <result>.d: mekro with -o, cat to its standard output, which the
+# launcher opens on the file as a shell's ">" would. The files are joined
+# into the result to be checked. <result>.list holds the lines of the runs.
+perfile_dir="$in/perfile/perfile/mekro"
+# Writes the lines of the runs, the output named from the folder the runs
+# start in: -o OUTPUT MODULE for mekro, OUTPUT MODULE for cat.
+perfile_list() { # result, the output folder as the runs name it, the option before the output
+    sed "s|^src/\(.*\)\.asm\$|$3$2/\1.s &|" "$perfile_dir/files.txt" >"$1.list"
+}
+# Before a run: no output left of the one before (each run makes its
+# files anew, as a clean build does). The joined outputs of the per-file
+# workload stay: only join_outputs writes them.
+clear_outputs() {
+    if [ -z "$outputs" ]; then
+        rm -f "$result"
+        return
+    fi
+    rm -rf "$outputs"
+    mkdir -p "$outputs"
+}
+# After a checked run: the outputs of the per-file workload in one file.
+join_outputs() {
+    [ -n "$outputs" ] || return 0
+    sed "s|^src/\(.*\)\.asm\$|$outputs/\1.s|" "$perfile_dir/files.txt" | xargs cat >"$result" 2>/dev/null
+}
 
 # Sets cmd (the command line), dir (the folder it runs in), cmd_out (where
 # its standard output goes) and result (the output file) for tool $1 on
@@ -299,7 +339,14 @@ setup() {
     result="$out/$w.$tool"
     cmd_out=$result
     dir=.
+    outputs=
     case $tool in mekro|prior) setup_mekro "$tool" "$w"; return ;; esac
+    if [ "$w" = perfile ]; then
+        dir=$perfile_dir outputs="$result.d"
+        perfile_list "$result" "$outputs" ""
+        cmd=("$spawn" -o "$result.list" cat)
+        return
+    fi
     if [ "$w" = project ]; then
         dir="$in/project/project/$tool"
         case $tool in
@@ -329,6 +376,15 @@ setup_mekro() { # tool workload
     cmd_out="$result.stdout"
     dir="$in/$w"
     if [ "$w" = project ]; then dir="$in/project/project/mekro" src=main.asm up=../../../..; fi
+    if [ "$w" = perfile ]; then
+        dir=$perfile_dir outputs="$result.d"
+        local named=$outputs
+        [ "$callgrind" = 1 ] && bin="../../../../bin/$tool/mekro" named="../../../../out/$w.$tool.d"
+        perfile_list "$result" "$named" "-o "
+        # shellcheck disable=SC2046 # the flags are words
+        cmd=("$spawn" "$result.list" "$bin" -q $(cat "$perfile_dir/flags.txt"))
+        return
+    fi
     if [ "$callgrind" = 1 ]; then
         [ "$w" = project ] || src=$w.asm
         cmd=("$up/bin/$tool/mekro" -q -o "$up/out/$w.$tool" "$src")
@@ -346,7 +402,7 @@ run_cmd() { # prefix words...
 # measured against.
 declare -A tools_of=([plain]="cat floor mekro sed" [macros]="cat mekro cpp m4" [labels]="cat mekro m4"
     [names300]="cat mekro" [names1]="cat mekro" [lines498]="cat floor mekro" [lines63]="cat floor mekro"
-    [project]="mekro cpp m4")
+    [project]="mekro cpp m4" [perfile]="cat mekro")
 [ "$callgrind" = 1 ] && for w in $all_workloads; do tools_of[$w]=mekro; done
 [ -n "$baseline" ] && for w in $all_workloads; do tools_of[$w]=${tools_of[$w]/mekro/mekro prior}; done
 # The order of the timed runs of a round: mekro right beside the copy floor,
@@ -354,10 +410,15 @@ declare -A tools_of=([plain]="cat floor mekro sed" [macros]="cat mekro cpp m4" [
 # with (names300 with names1, lines498 with lines63).
 declare -A order_of=([plain]="cat sed floor mekro prior" [macros]="cat cpp m4 mekro prior"
     [labels]="cat m4 mekro prior" [names300]="cat prior mekro" [names1]="mekro prior cat"
-    [lines498]="cat floor prior mekro" [lines63]="mekro prior floor cat" [project]="cpp mekro prior m4")
+    [lines498]="cat floor prior mekro" [lines63]="mekro prior floor cat" [project]="cpp mekro prior m4"
+    [perfile]="cat mekro prior")
 
 rows=()
 for w in $workloads; do
+    if [ "$w" = perfile ] && ! build_spawn; then
+        skip perfile
+        continue
+    fi
     for t in ${tools_of[$w]}; do
         if [ "$t" = mekro ] || [ "$t" = prior ]; then want mekro || continue
         elif ! have_tool "$t"; then continue; fi
@@ -405,10 +466,22 @@ if [ "$callgrind" = 1 ]; then
     for row in "${rows[@]}"; do
         w=${row%%:*} t=${row#*:}
         setup "$t" "$w"
-        rm -f "$result"
-        run_cmd env -i "$valgrind" --tool=callgrind --callgrind-out-file="$result.profile" 2>"$result.callgrind"
-        rc=$?
-        instr[$row]=$(awk '/Collected :/ { print $NF }' "$result.callgrind")
+        clear_outputs
+        if [ -n "$outputs" ]; then
+            # Every mekro process that the launcher starts, each with a
+            # profile of its own; the figure is their sum, the launcher's
+            # left out.
+            rm -f "$result".profile.*
+            run_cmd env -i "$valgrind" --tool=callgrind --trace-children=yes \
+                --callgrind-out-file="$result.profile.%p" 2>"$result.callgrind"
+            rc=$?
+            join_outputs
+        else
+            run_cmd env -i "$valgrind" --tool=callgrind --callgrind-out-file="$result.profile" 2>"$result.callgrind"
+            rc=$?
+        fi
+        instr[$row]=$(awk '/ Command: / { pid = $1; cmd[pid] = $3 }
+            /Collected :/ { if (cmd[$1] !~ /spawn$/) n += $NF } END { print n }' "$result.callgrind")
         grep -v '^==[0-9]*==' "$result.callgrind" >"$result.messages"
         check_output "$row" "$rc"
     done
@@ -418,7 +491,7 @@ else
     for row in "${rows[@]}"; do
         w=${row%%:*} t=${row#*:}
         setup "$t" "$w"
-        rm -f "$result"
+        clear_outputs
         if [ -n "$timebin" ]; then
             run_cmd "$timebin" -v -o "$out/$w.$t.time" 2>"$result.stderr"
             rc=$?
@@ -433,6 +506,7 @@ else
             rss[$row]=-
         fi
         cp "$result.stderr" "$result.messages"
+        join_outputs
         check_output "$row" "$rc"
     done
 
@@ -457,7 +531,7 @@ else
         for row in "${round[@]}"; do
             w=${row%%:*} t=${row#*:}
             setup "$t" "$w"
-            rm -f "$result"
+            clear_outputs
             clock
             a=$clock
             run_cmd 2>>"$result.stderr"
@@ -558,6 +632,7 @@ fi
 say ""
 for t in $skipped; do
     if [ "$t" = floor ]; then say "skipped: floor (bench/copyfloor.cpp could not be built, see $work/copyfloor.log)"
+    elif [ "$t" = perfile ]; then say "skipped: the workload perfile (bench/spawn.cpp could not be built, see $work/spawn.log)"
     else say "skipped: $t (not installed and could not be installed)"; fi
 done
 
@@ -708,6 +783,7 @@ elif [ "$callgrind" = 0 ]; then
     target lines "lines498 / lines63 (mekro) <= 1.2" "$(ratio lines498:mekro lines63:mekro)" le 1.2
     target project "cpp / mekro >= 4" "$(ratio project:cpp project:mekro)" ge 4
     target project "m4 / mekro >= 5" "$(ratio project:m4 project:mekro)" ge 5
+    target perfile "mekro / cat <= 1.0" "$(ratio perfile:mekro perfile:cat)" le 1.0
     if [ -n "$baseline" ]; then
         say ""
         say "before and after: the baseline's time over mekro's (median of the $runs paired ratios, least-greatest):"
