@@ -40,12 +40,48 @@ void Reporter::compose(Put put, std::string_view message) {
     put("\n");
 }
 
-void Reporter::error(std::string_view message) {
+void Reporter::report(std::string_view message) {
     // A report is one write.
     text_.clear();
     compose([this](std::string_view piece) { text_ += piece; }, message);
     out_.write(text_);
     ++errors_;
+    if (notes_) {
+        place_name_ = pos_.input_open ? current_name() : COMMAND_LINE;
+        place_line_ = pos_.input_open ? pos_.line : 0;
+    }
+}
+
+void Reporter::error(std::string_view message) {
+    report(message);
+    if (notes_) context_notes();
+}
+
+std::string_view Reporter::current_name() const {
+    return pos_.levels.empty() ? std::string_view(pos_.main_name) : std::string_view(pos_.levels.back().name);
+}
+
+void Reporter::note_at(std::string_view file, long long line, std::string_view text) {
+    if (!notes_) return;
+    std::string t(file);
+    t += ':';
+    append_decimal(t, line);
+    t += ": note: ";
+    t += text;
+    t += '\n';
+    out_.write(t);
+}
+
+void Reporter::context_notes() {
+    // A file of an angle include is named as it was asked for; the chain
+    // of source names holds the name it was opened under.
+    const int level = pos_.infiles();
+    if (pos_.input_open && level > 0 && static_cast<std::size_t>(level) < pos_.chain().size()) {
+        const std::string& opened = pos_.chain()[static_cast<std::size_t>(level)];
+        const std::string& name = pos_.levels[static_cast<std::size_t>(level)].name;
+        if (opened != name) note(quoted(name) + " is the file " + quoted(opened));
+    }
+    if (context) context();
 }
 
 void Reporter::out_of_memory() {

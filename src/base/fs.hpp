@@ -62,6 +62,9 @@ public:
     virtual FileId id() const = 0;
     // Written to the name itself, not beside it.
     virtual bool in_place() const = 0;
+    // Why a write or the commit failed, in the system's words; empty when
+    // that is not known.
+    virtual std::string failure() const { return {}; }
 };
 
 class FileSystem {
@@ -94,6 +97,9 @@ public:
     // The folder of the running program's own file, where the files
     // installed with it are found; empty when it cannot be told.
     virtual std::string program_folder() { return {}; }
+    // Why the last open_read, create or replace that gave null failed, in
+    // the system's words.
+    virtual std::string failure() const { return "no such file in memory"; }
 };
 
 // Standard output. Writing never fails the run: a failed write is noted,
@@ -145,6 +151,7 @@ void tell_stdout_failed();
 // The real thing: POSIX files and the process's standard output.
 class PosixFileSystem : public FileSystem {
 public:
+    std::string failure() const override;
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
     std::unique_ptr<OutputFile> replace(const std::string& name) override;
@@ -157,12 +164,14 @@ public:
 
 private:
     unsigned long temps_ = 0;  // temporary files named so far
+    int error_ = 0;            // errno of the last open that failed
 };
 
 // The same on Windows (src/base/fs_win.cpp): the identity of a file is its
 // volume's serial number and its file index.
 class WindowsFileSystem : public FileSystem {
 public:
+    std::string failure() const override;
     std::unique_ptr<InputFile> open_read(const std::string& name) override;
     std::unique_ptr<OutputFile> create(const std::string& name) override;
     std::unique_ptr<OutputFile> replace(const std::string& name) override;
@@ -175,6 +184,7 @@ public:
 
 private:
     unsigned long temps_ = 0;  // temporary files named so far
+    unsigned long error_ = 0;  // GetLastError() of the last open that failed
 };
 
 // The file system of the system the program is built for; only its own

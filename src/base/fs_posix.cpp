@@ -105,10 +105,11 @@ public:
     PosixOutput(int fd, FileId id) : fd_(fd), id_(id) {}
     ~PosixOutput() override { discard(); }
     bool write(const char* data, std::size_t n) override {
-        if (!write_all(fd_, data, n)) failed_ = true;
+        if (!failed_ && !write_all(fd_, data, n)) failed(errno);
         return !failed_;
     }
     bool commit() override { return close_fd() && !failed_; }
+    std::string failure() const override { return error_ ? std::strerror(error_) : std::string(); }
     void discard() override { close_fd(); }
     FileId id() const override { return id_; }
     bool in_place() const override { return true; }
@@ -117,11 +118,18 @@ protected:
     bool close_fd() {
         int fd = fd_;
         fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
+        if (fd < 0 || ::close(fd) == 0) return true;
+        failed(errno);
+        return false;
+    }
+    void failed(int error) {
+        failed_ = true;
+        if (error_ == 0) error_ = error;
     }
     int fd_;
     FileId id_;
     bool failed_ = false;
+    int error_ = 0;  // errno of the first failure
 };
 
 // A temporary file beside the target, renamed over it by commit().
@@ -134,7 +142,10 @@ public:
         bool ok = close_fd() && !failed_;
         SignalsHeld held;
         if (slot_ < 0) return false;
-        ok = ok && ::rename(temp_names[slot_], target_.c_str()) == 0;
+        if (ok && ::rename(temp_names[slot_], target_.c_str()) != 0) {
+            failed(errno);
+            ok = false;
+        }
         if (!ok) ::unlink(temp_names[slot_]);
         free_slot();
         return ok;
@@ -201,9 +212,13 @@ int free_slot() {
 
 std::unique_ptr<InputFile> PosixFileSystem::open_read(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        error_ = errno;
+        return nullptr;
+    }
     struct stat st;
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        error_ = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
         return nullptr;
     }
@@ -212,7 +227,10 @@ std::unique_ptr<InputFile> PosixFileSystem::open_read(const std::string& name) {
 
 std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& name) {
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        error_ = errno;
+        return nullptr;
+    }
     return std::make_unique<PosixOutput>(fd, id_of_fd(fd));
 }
 
@@ -257,6 +275,8 @@ std::unique_ptr<OutputFile> PosixFileSystem::replace(const std::string& name) {
     }
     return create(name);
 }
+
+std::string PosixFileSystem::failure() const { return std::strerror(error_); }
 
 bool PosixFileSystem::same_file(const std::string& a, const std::string& b) {
     FileId ia = id_of(a);

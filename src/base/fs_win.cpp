@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <mutex>
@@ -262,11 +263,29 @@ int free_slot() {
 
 }  // namespace
 
+std::string WindowsFileSystem::failure() const {
+    // The words of the C library for the common ones, as on other systems.
+    switch (error_) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return std::strerror(ENOENT);
+    case ERROR_ACCESS_DENIED: return std::strerror(EACCES);
+    default: break;
+    }
+    char text[256];
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, static_cast<DWORD>(error_),
+                             0, text, sizeof text, nullptr);
+    while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r' || text[n - 1] == ' ' || text[n - 1] == '.')) --n;
+    return n > 0 ? std::string(text, n) : "error " + std::to_string(error_);
+}
+
 std::unique_ptr<InputFile> WindowsFileSystem::open_read(const std::string& name) {
     // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
     HANDLE h = CreateFileW(wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return nullptr;
+    if (h == INVALID_HANDLE_VALUE) {
+        error_ = GetLastError();
+        return nullptr;
+    }
     return std::make_unique<WinInput>(h, id_of_handle(h));
 }
 
@@ -275,8 +294,12 @@ std::unique_ptr<OutputFile> WindowsFileSystem::create(const std::string& name) {
     // one would not open with CREATE_ALWAYS); a device is not emptied.
     HANDLE h = CreateFileW(wide(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return nullptr;
+    if (h == INVALID_HANDLE_VALUE) {
+        error_ = GetLastError();
+        return nullptr;
+    }
     if (GetFileType(h) == FILE_TYPE_DISK && !SetEndOfFile(h)) {
+        error_ = GetLastError();
         CloseHandle(h);
         return nullptr;
     }

@@ -2,9 +2,14 @@
 
 namespace mekro {
 
-void Conditionals::open(bool cond) {
+void Conditionals::open(bool cond, std::string_view line) {
     ++depth;
     if (depth > MAX_DEPTH) rep_.fatal("too deep if");
+    if (rep_.notes()) {
+        opened_at_.resize(static_cast<std::size_t>(depth));
+        opened_at_.back() = {std::string(rep_.current_name()), rep_.current_line(),
+                             std::string(line.substr(nextchar(line, 0)))};
+    }
     if (disable == 0 && !cond) {
         disable = depth;
         if_flag[depth] = 0;
@@ -13,16 +18,30 @@ void Conditionals::open(bool cond) {
     }
 }
 
+void Conditionals::open_notes() {
+    for (int d = 1; d <= depth && static_cast<std::size_t>(d) <= opened_at_.size(); ++d) {
+        const NotePlace& p = opened_at_[static_cast<std::size_t>(d) - 1];
+        rep_.note_at(p.file, p.line, (p.text.empty() ? std::string("the block opened here") : quoted(p.text)) + " has no #endif");
+    }
+}
+
+void Conditionals::operands_end(std::string_view line, std::size_t pos, std::string_view after) {
+    if (ends_operands(line, pos)) return;
+    rep_.error("syntax", [&] {
+        rep_.note(expected("the end of the line after " + std::string(after), line, nextchar(line, pos)));
+    });
+}
+
 void Conditionals::do_if(std::string_view line, std::size_t pos) {
     int p = expr_.get_expr(line, pos);
-    if (!ends_operands(line, pos)) rep_.error("syntax");
-    open(p != 0);
+    operands_end(line, pos, "the condition");
+    open(p != 0, line);
 }
 
 void Conditionals::do_ifndef(std::string_view line, std::size_t pos) {
     int p = expr_.get_term(line, pos);
-    if (!ends_operands(line, pos)) rep_.error("syntax");
-    open(p == 0);
+    operands_end(line, pos, "the name");
+    open(p == 0, line);
 }
 
 void Conditionals::do_elif(std::string_view line, std::size_t pos) {
@@ -32,7 +51,7 @@ void Conditionals::do_elif(std::string_view line, std::size_t pos) {
         return;
     }
     int p = expr_.get_expr(line, pos);
-    if (!ends_operands(line, pos)) rep_.error("syntax");
+    operands_end(line, pos, "the condition");
     branch(p != 0);
 }
 
@@ -50,7 +69,7 @@ void Conditionals::skip_rest() {
 }
 
 void Conditionals::do_else(std::string_view line, std::size_t pos) {
-    if (!ends_operands(line, pos)) rep_.error("syntax");
+    operands_end(line, pos, "#else");
     int d = depth;
     if (d == 0 || if_flag[d] == NO_BLOCK) {
         rep_.error("else without if");
@@ -65,7 +84,7 @@ void Conditionals::do_else(std::string_view line, std::size_t pos) {
 }
 
 void Conditionals::do_endif(std::string_view line, std::size_t pos) {
-    if (!ends_operands(line, pos)) rep_.error("syntax");
+    operands_end(line, pos, "#endif");
     int d = depth;
     if (disable == d) disable = 0;
     if (d == 0) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "cond/expr.hpp"
 #include "base/error.hpp"
@@ -26,8 +27,9 @@ public:
     void do_else(std::string_view line, std::size_t pos);
     void do_endif(std::string_view line, std::size_t pos);
 
-    // A block opened on a condition whose value is known already.
-    void open(bool cond);
+    // A block opened on a condition whose value is known already; line:
+    // the directive that opened it, as --notes shows it.
+    void open(bool cond, std::string_view line = {});
     // The next branch of the open block, on a known condition (as #elif).
     void branch(bool cond);
     // No branch of the open block is taken from here on, #else included:
@@ -40,9 +42,15 @@ public:
     // disabled text.
     int if_flag[MAX_DEPTH + 1];
 
+    // The notes of "if without endif": where each open block began.
+    void open_notes();
+
 private:
+    // "syntax" unless only a remark follows pos, after: what stands before.
+    void operands_end(std::string_view line, std::size_t pos, std::string_view after);
     ExprParser& expr_;
     Reporter& rep_;
+    std::vector<NotePlace> opened_at_;  // per open block, with --notes
 };
 
 }  // namespace mekro

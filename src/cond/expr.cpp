@@ -32,7 +32,8 @@ int ExprParser::get_term(std::string_view line, std::size_t& pos) {
         ++pos;
         int v = get_expr(line, pos);
         pos = nextchar(line, pos);
-        if (at(line, pos) != ')') rep_.error("syntax");
+        if (at(line, pos) != ')')
+            rep_.error("syntax", [&] { rep_.note(expected("\")\" to close the \"(\"", line, pos)); });
         if (pos < line.size()) ++pos;
         return v;
     }

@@ -81,7 +81,12 @@ void Dispatcher::msg(std::string& line, std::size_t pos) {
     rep_.say("\n");
 }
 
-void Dispatcher::error(std::string&, std::size_t) { rep_.fatal("preprocessing stopped"); }
+void Dispatcher::error(std::string& line, std::size_t pos) {
+    rep_.fatal("preprocessing stopped", [&] {
+        const std::string_view text = std::string_view(line).substr(nextchar(line, pos));
+        if (!text.empty()) rep_.note("#error " + std::string(text));
+    });
+}
 void Dispatcher::include(std::string& line, std::size_t pos) { inc_.include(line, pos); }
 void Dispatcher::undef(std::string& line, std::size_t pos) { defs_.undef(line, pos); }
 void Dispatcher::define(std::string& line, std::size_t pos) { defs_.define(line, pos, false); }

@@ -56,8 +56,10 @@ void Includer::search_first(const std::vector<std::string>& dirs) {
 
 std::unique_ptr<InputFile> Includer::open(const std::string& name) {
     auto f = fs_.open_read(name);
-    if (f && f->id() == output_id) f.reset();
+    const bool output = f && f->id() == output_id;
+    if (output) f.reset();
     if (f && on_open) on_open(name, f->id());
+    if (!f && rep_.notes()) tried_.push_back(quoted(name) + ": " + (output ? "it is the output file" : fs_.failure()));
     return f;
 }
 
@@ -122,14 +124,19 @@ void Includer::include(std::string& line, std::size_t pos) {
     std::string name = line.substr(start, end - start);
 
     std::unique_ptr<InputFile> f;
+    tried_.clear();
     f = open_c == '"' ? open_quoted(name) : open_system_include(name);
     if (!f) {
-        rep_.error("can't open include file \"" + name + "\"");
+        rep_.error("can't open include file \"" + name + "\"", [&] {
+            if (tried_.empty()) rep_.note("no folder to look for " + quoted(name) + " in");
+            for (const std::string& t : tried_) rep_.note(t);
+        });
         return;
     }
     if (!unterminated) {
         std::size_t t = nextchar(line, end + 1);
-        if (t < line.size()) rep_.error("syntax");
+        if (t < line.size())
+            rep_.error("syntax", [&] { rep_.note(expected("the end of the line after the file name", line, t)); });
     }
     if (std::find(once_.begin(), once_.end(), f->id()) != once_.end()) {
         pos_.pop_source_file();

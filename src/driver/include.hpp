@@ -78,6 +78,8 @@ private:
     std::vector<std::string> first_;  // the locations of search_first
     bool beside_ = false;
     std::vector<FileId> once_;  // the files that hold a #once
+    // With --notes, each name the #include tried and why it failed.
+    std::vector<std::string> tried_;
 };
 
 }  // namespace mekro

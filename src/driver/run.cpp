@@ -56,6 +56,7 @@ void Run::end_fatal() {
     if (!out_.is_open()) return;
     if (!out_.commit()) {
         console_.write("can't write to outputfile\n");
+        file_note(file_output_, out_.failure());
         return;
     }
     if (!positions_.input_open) return;
@@ -139,6 +140,7 @@ void Run::take_options() {
     defs_.warn = opts_.warn;
     expr_.warn = opts_.warn;
     defs_.set_ext(opts_.ext);
+    if (opts_.notes) take_notes();
     if (opts_.warn) {
         // Every line goes the general way, where it is looked at.
         block_lines_ = false;
@@ -162,11 +164,13 @@ int Run::open_files(const std::string& file_input) {
     auto outfile = open_output(file_output);
     if (!outfile) {
         console_.write("can't write to outputfile\n");
+        file_note(file_output, fs_.failure());
         return STATUS_FAIL;
     }
     auto input = fs_.open_read(file_input);
     if (!input) {
         console_.write("can't open inputfile\n");
+        file_note(file_input, fs_.failure());
         return STATUS_FAIL;
     }
     // The input may be a file that did not exist before the output made it.
@@ -213,7 +217,10 @@ void Run::read_lines() {
             warnings_.text_line(lbuf_, remove_remarks_);
             if (!remove_spaces_ && f > 0) warnings_.indented_call(lbuf_, f);
         }
-        expand_line(lbuf_, f);
+        if (opts_.notes)
+            noted_line(lbuf_, f);
+        else
+            expand_line(lbuf_, f);
     }
 }
 
@@ -221,11 +228,13 @@ int Run::end_run() {
     out_.flush();
     if (!out_.commit()) {
         console_.write("can't write to outputfile\n");
+        file_note(file_output_, out_.failure());
         return STATUS_FAIL;
     }
     if (!write_deps()) return STATUS_FAIL;
-    if (cond_.depth != 0) rep_.error("if without endif");
-    if (labels_.spec_lab_stack_ptr != 0) rep_.error("non empty special stack at end of file");
+    if (cond_.depth != 0) rep_.error("if without endif", [this] { cond_.open_notes(); });
+    if (labels_.spec_lab_stack_ptr != 0)
+        rep_.error("non empty special stack at end of file", [this] { labels_.unpopped_notes(); });
     if (rep_.errors() != 0) {
         write_summary();
         return STATUS_FAIL;
@@ -295,8 +304,10 @@ bool Run::write_deps() {
     const std::string text = make_dependencies(file_output_, opened_);
     auto out = fs_.replace(opts_.deps_file);
     if (out && out->write(text.data(), text.size()) && out->commit()) return true;
+    const std::string why = out ? out->failure() : fs_.failure();
     if (out) out->discard();
     console_.write("can't write to depsfile\n");
+    file_note(opts_.deps_file, why);
     return false;
 }
 

@@ -134,6 +134,21 @@ private:
     // the output is in place, the output or a file the run read; empty
     // when it is none of them, or a device.
     std::string deps_clash_at_end();
+    // --notes (driver/notes.cpp): the hooks that tell where a line's text
+    // came from, set up once.
+    void take_notes();
+    // A text line with --notes: as expand_line, with each call's body
+    // followed, so that reports on it name the body line too.
+    void noted_line(std::string_view line, std::size_t first);
+    // The call of the text being processed whose body holds position at,
+    // or null.
+    const Expander::Span* span_at(std::size_t at) const;
+    // Where the text at position at of the processed text stands: a body
+    // line, or the line read.
+    NotePlace place_of(std::size_t at) const;
+    // "FILE:LINE: note: "NAME": REASON", placed on the command line, for a
+    // file that could not be opened or written.
+    void file_note(const std::string& name, const std::string& reason);
 
     FileSystem& fs_;
     Console& stdout_;      // the console itself
@@ -163,6 +178,8 @@ private:
 
     OutputBlock out_;
     std::unique_ptr<LineMarks> marks_;  // none: no marks
+    std::vector<Expander::Span> spans_;  // of the line being processed, with --notes
+    std::string_view noted_text_;        // the text label groups run on, with --notes
     std::string lbuf_;
 
     std::string file_output_;

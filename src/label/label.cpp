@@ -278,6 +278,8 @@ inline void Labels::run(LabelOp op, int d, bool& printed) {
         } else {
             spec_lab_stack[s] = spec_label_count;
             spec_lab_stack_ptr = s + 1;
+            if (place_of) [[unlikely]]
+                pushed_at_[s] = place_of(group_);
         }
         return;
     case Op::pop:
@@ -292,6 +294,8 @@ inline void Labels::run(LabelOp op, int d, bool& printed) {
             rep_.error("specialstack underflow");
         } else {
             std::swap(spec_lab_stack[s - d], spec_lab_stack[s - 1 - d]);
+            if (place_of) [[unlikely]]
+                std::swap(pushed_at_[s - d], pushed_at_[s - 1 - d]);
         }
         return;
     }
@@ -326,13 +330,13 @@ bool Labels::any_group(std::string_view l, std::size_t i0, std::size_t& end) {
         } else if (byte_of(v, 0) == '%') {
             if (byte_of(v, 1) == '%') return close_group(i, printed, end);
             // A lone '%' is no command: step over it.
-            rep_.error("unknown specialfunction");
+            rep_.error("unknown specialfunction", [&] { unknown_note(l.substr(i, 1)); });
             ++i;
             continue;
         } else {
-            rep_.error("unknown specialfunction");
             m = i;
             while (m < n && l[m] != ',' && l[m] != '%') ++m;
+            rep_.error("unknown specialfunction", [&] { unknown_note(l.substr(i, m - i)); });
             after = at(l, m);
         }
         if (after == ',') {
@@ -340,16 +344,33 @@ bool Labels::any_group(std::string_view l, std::size_t i0, std::size_t& end) {
             continue;
         }
         if (after == '%' && at(l, m + 1) == '%') return close_group(m, printed, end);
+        if (m < n && after != '%')
+            rep_.error("\",\" expected", [&] {
+                rep_.note(expected("\",\" or \"%%\" after " + quoted(l.substr(i, m - i)), l, m));
+            });
         i = m;
-        if (m < n && after != '%') rep_.error("\",\" expected");
     }
     rep_.error("unterminated specialfunction");
     return false;
 }
 
+void Labels::unknown_note(std::string_view word) {
+    std::string known;
+    for (const Command& c : commands) known += (known.empty() ? "" : ", ") + std::string(c.word);
+    rep_.note(quoted(word) + " is no command; the commands are " + known);
+}
+
+void Labels::unpopped_notes() {
+    for (int k = 0; k < spec_lab_stack_ptr && place_of; ++k) {
+        const NotePlace& p = pushed_at_[k];
+        rep_.note_at(p.file, p.line, "pushed here, never popped" + p.text);
+    }
+}
+
 bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& end) {
     // Most groups are one command with no argument, closed right after it:
     // those go without the loop of any_group.
+    group_ = i0;
     const std::size_t i = i0 + 2;
     if (l.size() - i >= 8) [[likely]] {
         std::uint64_t v;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,14 @@ public:
         std::memset(prefix16_, 0, sizeof prefix16_);
         if (prefix.size() <= sizeof prefix16_) std::memcpy(prefix16_, prefix.data(), prefix.size());
     }
+
+    // With --notes: where the group at a position of the text being
+    // processed stands, for the pushes still on the stack at the end.
+    std::function<NotePlace(std::size_t group)> place_of;
+    // Where the group being run begins in the text.
+    std::size_t group_at() const { return group_; }
+    // The notes of "non empty special stack at end of file".
+    void unpopped_notes();
 
     // As wide on every system (long has 32 bits on Windows).
     long long spec_label_count = 0;
@@ -71,9 +80,13 @@ private:
     // bytes more; returns the end.
     char* write_label(char* o) const;
 
+    void unknown_note(std::string_view word);
+
     Reporter& rep_;
     const Lexer& lexer_;
     TextBuffer out_;
+    std::size_t group_ = 0;
+    NotePlace pushed_at_[LABEL_STACK];
     Label label_{LabelKind::none, 0};
     std::string prefix_ = "__";
     std::string null_label_ = "__null";  // the label of a failed print

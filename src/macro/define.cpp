@@ -1,6 +1,7 @@
 #include "macro/define.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "scan/marks.hpp"
 
@@ -44,7 +45,7 @@ std::optional<std::size_t> Definitions::read_formals(std::string_view s, std::si
     for (;;) {
         t = nextchar(s, t + 1);
         if (at(s, t) == '\0') {
-            rep_.error("syntax");
+            rep_.error("syntax", [&] { rep_.note(expected("a parameter name", s, t)); });
             return std::nullopt;
         }
         if (mpar_.size() == MAX_PARAMS) {
@@ -68,7 +69,8 @@ std::optional<std::size_t> Definitions::read_formals(std::string_view s, std::si
         defaults_.emplace_back();
         variadic_ = true;
     }
-    if (at(s, t) != ')') rep_.error("syntax");
+    if (at(s, t) != ')')
+        rep_.error("syntax", [&] { rep_.note(expected("\",\" or \")\" after the parameter " + quoted(mpar_.back()), s, t)); });
     return t < s.size() ? nextchar(s, t + 1) : t;
 }
 
@@ -113,7 +115,9 @@ std::optional<int> Definitions::read_macro_def(std::string_view s, std::size_t& 
     else if (in_class(c, bytes::BLANK))
         rest = nextchar(s, e + 1);
     else
-        rep_.error("syntax");
+        rep_.error("syntax", [&] {
+            rep_.note(expected("\"(\", a blank or the end of the line after the macro name " + quoted(name_), s, e));
+        });
     if (!rest) return std::nullopt;
     if (table_.full()) {
         rep_.error("too many defines");
@@ -164,22 +168,28 @@ void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
     }
     if (!read_macro_def(line, q)) return;
     if (warn) check_name(written);
+    std::shared_ptr<MacroOrigin> origin;
+    if (rep_.notes()) origin = std::make_shared<MacroOrigin>(MacroOrigin{std::string(rep_.current_name()), rep_.current_line(), {}});
     std::string body;
     if (!begindef) {
         encode(std::string_view(line).substr(q), body);
     } else {
-        if (!ends_operands(line, q)) rep_.error("syntax");
-        read_body(body);
+        if (!ends_operands(line, q))
+            rep_.error("syntax", [&] {
+                rep_.note(expected("the end of the line after the #begindef header", line, nextchar(line, q)));
+            });
+        read_body(body, origin.get());
     }
     body.shrink_to_fit();
-    table_.append(std::move(name_), std::move(body), static_cast<int>(mpar_.size()), take_args());
+    table_.append(std::move(name_), std::move(body), static_cast<int>(mpar_.size()), take_args(), std::move(origin));
     name_.clear();
 }
 
 bool Definitions::body_directive(std::string_view l, std::size_t hash) {
     std::size_t k = match(l, nextchar(l, hash + 1), "enddef");
     if (k != NO_MATCH) {
-        if (!ends_operands(l, k)) rep_.error("syntax");
+        if (!ends_operands(l, k))
+            rep_.error("syntax", [&] { rep_.note(expected("the end of the line after #enddef", l, nextchar(l, k))); });
         return true;
     }
     // Under --ext a loop's lines are lines of the body.
@@ -188,7 +198,7 @@ bool Definitions::body_directive(std::string_view l, std::size_t hash) {
     return false;
 }
 
-void Definitions::read_body(std::string& body) {
+void Definitions::read_body(std::string& body, MacroOrigin* origin) {
     body.reserve(MAX_BODY + 1);
     const std::size_t max = max_body_;
     bool seen_end = false;
@@ -211,6 +221,10 @@ void Definitions::read_body(std::string& body) {
         // Every body line is expanded, so its reports stand, also when the
         // body is full and nothing of it is stored.
         if (!directive) expander_.process_line(lbuf2_, 0);
+        if (origin) {
+            const std::size_t lines = 1 + static_cast<std::size_t>(std::count(lbuf2_.begin(), lbuf2_.end(), LINE_BREAK));
+            origin->body_lines.insert(origin->body_lines.end(), directive ? 1 : lines, rep_.current_line());
+        }
         if (body.size() >= max) {
             dropped = true;
             continue;
@@ -218,17 +232,24 @@ void Definitions::read_body(std::string& body) {
         if ((!directive || kept) && encode(lbuf2_, body, max) < lbuf2_.size()) dropped = true;
         if (body.size() < max) body.push_back(LINE_BREAK);
     }
-    if (!seen_end) rep_.error("begindef without enddef");
+    if (!seen_end)
+        rep_.error("begindef without enddef", [&] {
+            rep_.note_at(origin->file, origin->line, "#begindef " + name_ + " opened here has no #enddef");
+        });
     if (!body.empty() && body.back() == LINE_BREAK) body.pop_back();
     if (body.size() == max || dropped) rep_.error("macro too long");
 }
 
 void Definitions::skip_body() {
+    std::string file;
+    const long long line = rep_.current_line();
+    if (rep_.notes()) file = rep_.current_name();
     while (reader_.readline(lbuf2_) != -1) {
         std::size_t f = nextchar(lbuf2_, 0);
         if (at(lbuf2_, f) == '#' && body_directive(lbuf2_, f)) return;
     }
-    rep_.error("begindef without enddef");
+    rep_.error("begindef without enddef",
+               [&] { rep_.note_at(file, line, "#begindef opened here (in a skipped block) has no #enddef"); });
 }
 
 void Definitions::undef(std::string& line, std::size_t pos) {
@@ -239,7 +260,9 @@ void Definitions::undef(std::string& line, std::size_t pos) {
     }
     std::size_t e = word_end(line, q);
     if (!ends_operands(line, e)) {
-        rep_.error("syntax");
+        rep_.error("syntax", [&] {
+            rep_.note(expected("the end of the line after the name " + quoted(line.substr(q, e - q)), line, nextchar(line, e)));
+        });
         return;
     }
     std::size_t k = table_.search_def(std::string_view(line).substr(q, e - q));

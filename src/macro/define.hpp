@@ -69,12 +69,13 @@ private:
     // The formal list whose "(" stands at open, into mpar_: the position
     // after it, or nothing after a report.
     std::optional<std::size_t> read_formals(std::string_view s, std::size_t open);
-    void read_body(std::string& body);
     // Under --ext, after the formal name that ends at t: its default when
     // "=" follows, into defaults_; the position after it.
     std::size_t read_default(std::string_view s, std::size_t t);
     // What the header and the body said beyond the parameter count.
     MacroArgs take_args();
+    // origin, when kept, is told the source line of each body line.
+    void read_body(std::string& body, MacroOrigin* origin);
     // For a line whose first non-blank is '#': true when it is an #enddef
     // (with its trailing text checked), else it is reported.
     bool body_directive(std::string_view l, std::size_t hash);

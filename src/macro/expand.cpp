@@ -263,7 +263,10 @@ bool Expander::lookup(Scan& sc, std::size_t w, std::size_t e) {
 void Expander::call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::size_t e) {
     sc.r.changed = true;
     out_.append_padded(sc.s.data() + sc.copied, w - sc.copied);
+    const std::size_t begin = out_.size();
     const std::size_t after = expand_call(c, sc.s, e);
+    if (spans_ != nullptr && after != ABANDONED) [[unlikely]]
+        spans_->push_back({begin, out_.size(), c.index});
     if (after == ABANDONED) {
         // The call and the rest of the line stay as they are.
         sc.r.percent |= sc.s.find('%', w) != std::string_view::npos;
@@ -292,15 +295,15 @@ std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view 
         }
         return name_end;
     }
-    std::size_t p = arguments(c.parcount, s, name_end);
+    std::size_t p = arguments(c, s, name_end);
     if (p == ABANDONED) return p;
     const char end = at(s, p);
     if (end == ',') {
-        rep_.error("too many parameters");
+        rep_.error("too many parameters", [&] { count_notes(c, s, name_end); });
         return ABANDONED;
     }
     if (end != ')') {
-        rep_.error("syntax");
+        rep_.error("syntax", [&] { unclosed_note(c, s, p); });
         return ABANDONED;
     }
     if (c.short_body != 0)
@@ -310,28 +313,29 @@ std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view 
     return p + 1;
 }
 
-std::size_t Expander::arguments(int parcount, std::string_view s, std::size_t p) {
+std::size_t Expander::arguments(const MacroTable::Callee& callee, std::string_view s, std::size_t p) {
     // One quote state for the whole argument list.
-    if (!lexer_.mekro()) return arguments_by_rules(parcount, s, p);
+    if (!lexer_.mekro()) return arguments_by_rules(callee, s, p);
     bool q = false;
-    return arguments(parcount, s, p, q);
+    return arguments(callee, s, p, q);
 }
 
-std::size_t Expander::arguments_by_rules(int parcount, std::string_view s, std::size_t p) {
+std::size_t Expander::arguments_by_rules(const MacroTable::Callee& callee, std::string_view s, std::size_t p) {
     LexState q;
-    return arguments(parcount, s, p, q);
+    return arguments(callee, s, p, q);
 }
 
 template <class State>
-std::size_t Expander::arguments(int parcount, std::string_view s, std::size_t p, State& q) {
-    for (int a = 0; a < parcount; ++a) {
+std::size_t Expander::arguments(const MacroTable::Callee& callee, std::string_view s, std::size_t p, State& q) {
+    const std::size_t paren = p;
+    for (int a = 0; a < callee.parcount; ++a) {
         const char c = at(s, p);
         if (c == ')') {
-            rep_.error("missing parameter");
+            rep_.error("missing parameter", [&] { count_notes(callee, s, paren); });
             return ABANDONED;
         }
         if (c != ',' && !(a == 0 && c == '(')) {
-            rep_.error("syntax");
+            rep_.error("syntax", [&] { unclosed_note(callee, s, p); });
             return ABANDONED;
         }
         const std::size_t start = p + 1 + skip_blanks_padded(s.data() + p + 1, s.size() - (p + 1));
@@ -480,6 +484,36 @@ std::size_t Expander::argument_end(std::string_view s, std::size_t p, LexState& 
     for (; p < s.size(); ++p)
         if (lexer_.step(q, s[p]) && (s[p] == ',' || s[p] == ')')) return p;
     return p;
+}
+
+template <class State>
+int Expander::count_arguments(std::string_view s, std::size_t open, State q) const {
+    int given = 1;
+    for (std::size_t p = argument_end(s, open + 1, q); p < s.size() && s[p] == ','; p = argument_end(s, p + 1, q))
+        ++given;
+    return given;
+}
+
+void Expander::count_notes(const MacroTable::Callee& c, std::string_view s, std::size_t open) {
+    // The arguments counted as the call reads them.
+    const int given = lexer_.mekro() ? count_arguments(s, open, false) : count_arguments(s, open, LexState{});
+    const Macro& m = table_[static_cast<std::size_t>(c.index)];
+    const auto count = [](int n) { return std::to_string(n) + (n == 1 ? " parameter" : " parameters"); };
+    rep_.note(m.name + " takes " + count(m.parcount) + ", the call gives " + std::to_string(given));
+    defined_note(m);
+}
+
+void Expander::defined_note(const Macro& m) {
+    // A macro without an origin came from the command line.
+    if (m.origin)
+        rep_.note_at(m.origin->file, m.origin->line, m.name + " is defined here");
+    else
+        rep_.note_at(COMMAND_LINE, 0, m.name + " is defined here");
+}
+
+void Expander::unclosed_note(const MacroTable::Callee& c, std::string_view s, std::size_t p) {
+    const Macro& m = table_[static_cast<std::size_t>(c.index)];
+    rep_.note(expected("\")\" to end the arguments of " + m.name, s, p));
 }
 
 void Expander::put_body(const Macro& m) {

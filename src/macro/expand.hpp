@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/compiler.hpp"
 #include "base/error.hpp"
@@ -49,6 +50,16 @@ public:
 
     // Expands line[from..] in place; the text before from is left alone.
     void process_line(std::string& line, std::size_t from = 0);
+
+    // Where the body of a call stands in text(): [begin, end), and the
+    // entry called.
+    struct Span {
+        std::size_t begin, end;
+        int index;
+    };
+    // With --notes: each call expanded is appended to spans, which its
+    // owner empties before the text it wants them for.
+    void trace(std::vector<Span>* spans) { spans_ = spans; }
 
 private:
     // The state of one scan of a text.
@@ -96,10 +107,10 @@ private:
     std::size_t expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end);
     // The parcount arguments of a call from p on into args_; the position
     // after them (at the closing parenthesis), or ABANDONED.
-    std::size_t arguments(int parcount, std::string_view s, std::size_t p);
-    MEKRO_COLD std::size_t arguments_by_rules(int parcount, std::string_view s, std::size_t p);
+    std::size_t arguments(const MacroTable::Callee& c, std::string_view s, std::size_t p);
+    MEKRO_COLD std::size_t arguments_by_rules(const MacroTable::Callee& c, std::string_view s, std::size_t p);
     template <class State>
-    std::size_t arguments(int parcount, std::string_view s, std::size_t p, State& q);
+    std::size_t arguments(const MacroTable::Callee& c, std::string_view s, std::size_t p, State& q);
     static bool open(bool q) { return q; }
     static bool open(const LexState& q) { return Lexer::inside(q); }
     // The byte around an argument that its quotes are dropped of.
@@ -131,6 +142,16 @@ private:
     // arguments() takes it: [start, end) into given, its end returned.
     template <class State>
     std::size_t one_argument(std::string_view s, std::size_t from, State& q, std::string_view& given);
+    // The arguments of the call whose '(' is at open, as the call reads
+    // them, q its quote state at first.
+    template <class State>
+    int count_arguments(std::string_view s, std::size_t open, State q) const;
+    // The notes of a call with too few or too many arguments, whose '(' is
+    // at open; of a call whose arguments run to the end at p; and where m
+    // was defined.
+    void count_notes(const MacroTable::Callee& c, std::string_view s, std::size_t open);
+    void unclosed_note(const MacroTable::Callee& c, std::string_view s, std::size_t p);
+    void defined_note(const Macro& m);
     // Appends the body of m with args_ in place of its parameters.
     void put_body(const Macro& m);
     // The same for a body kept in c's slot.
@@ -151,6 +172,7 @@ private:
     TextBuffer out_;
     std::string_view args_[MAX_PARAMS];
     TextBuffer bound_;  // the arguments of a special call, with room after them
+    std::vector<Span>* spans_ = nullptr;
 };
 
 }  // namespace mekro

@@ -92,8 +92,9 @@ void MacroTable::first_bytes() {
     first_high_ = static_cast<unsigned char>(high);
 }
 
-void MacroTable::append(std::string name, std::string body, int parcount, MacroArgs args) {
-    Macro m{std::move(name), std::move(body), parcount, {}, false, std::move(args)};
+void MacroTable::append(std::string name, std::string body, int parcount, MacroArgs args,
+                        std::shared_ptr<const MacroOrigin> origin) {
+    Macro m{std::move(name), std::move(body), parcount, {}, false, std::move(args), std::move(origin)};
     // A default may bring a '%' in.
     for (const auto& d : m.args.defaults) m.percent |= d && d->find('%') != std::string::npos;
     for (std::size_t b = 0; b < m.body.size(); ++b) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,19 @@ struct MacroArgs {
     bool any() const { return variadic || lines || !defaults.empty(); }
 };
 
+// Where a macro was defined, kept for --notes: the file as reports name
+// it, the line of the definition, and the source line of each line of the
+// body (the lines a body line expanded into at the definition count alike).
+struct MacroOrigin {
+    std::string file;
+    long long line = 0;
+    std::vector<long long> body_lines;
+    // The source line of line k of the body.
+    long long body_line(std::size_t k) const {
+        return body_lines.empty() ? line : body_lines[std::min(k, body_lines.size() - 1)];
+    }
+};
+
 struct Macro {
     std::string name;
     std::string body;
@@ -48,7 +62,7 @@ struct Macro {
     std::vector<std::uint32_t> refs;
     bool percent = false;
     MacroArgs args;
-
+    std::shared_ptr<const MacroOrigin> origin;  // with --notes only
     // The TextBuffer::READABLE bytes after the body of an entry of the
     // table may be read: the table leaves room for them.
 };
@@ -114,7 +128,8 @@ public:
         return c != nullptr && (c->parcount == 0 || next_byte == '(') ? c : nullptr;
     }
 
-    void append(std::string name, std::string body, int parcount, MacroArgs args = {});
+    void append(std::string name, std::string body, int parcount, MacroArgs args = {},
+                std::shared_ptr<const MacroOrigin> origin = nullptr);
     // How many entries have loop directives in their bodies (MacroArgs::lines).
     std::size_t line_macros() const { return line_macros_; }
     // Removes entry k; later entries move down one place. The index is

@@ -49,6 +49,7 @@ bool OutputBlock::commit() {
     if (!file_) return true;
     const bool ok = write_out();
     const bool closed = file_->commit();
+    if (!(ok && closed)) failure_ = file_->failure();
     file_.reset();
     return ok && closed;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include "base/block.hpp"
 #include "base/fs.hpp"
 
@@ -54,6 +55,8 @@ public:
     // The bytes held to the file, then the file committed (put in place);
     // false when either failed. The block has no file afterwards.
     bool commit();
+    // Why the commit failed, in the system's words; empty when not known.
+    const std::string& failure() const { return failure_; }
 
 private:
     bool write_out();
@@ -61,6 +64,7 @@ private:
 
     Console& console_;
     std::unique_ptr<OutputFile> file_;
+    std::string failure_;
     AlignedBlock block_;
     char* data_ = nullptr;  // block_'s bytes
     std::size_t len_ = 0;

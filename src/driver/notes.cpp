@@ -1,0 +1,54 @@
+// --notes: what the run tells the Reporter and the label groups of where
+// the text of a line came from. None of it runs without the option.
+#include <algorithm>
+
+#include "driver/run.hpp"
+
+namespace mekro {
+
+void Run::take_notes() {
+    rep_.set_notes(true);
+    // Every line goes the general way, where its calls are followed.
+    block_lines_ = false;
+    expander_.trace(&spans_);
+    labels_.place_of = [this](std::size_t at) { return place_of(at); };
+}
+
+void Run::noted_line(std::string_view line, std::size_t first) {
+    spans_.clear();
+    const Expander::Result r = expander_.expand(line);
+    noted_text_ = r.changed ? expander_.text() : line.substr(0, r.cut);
+    // A report from a label group of a body names the body line.
+    rep_.context = [this] {
+        const NotePlace p = place_of(labels_.group_at());
+        if (!p.text.empty()) rep_.note_at(p.file, p.line, p.text.substr(2));
+    };
+    put_result(line, r, first, false);
+    rep_.context = nullptr;
+}
+
+const Expander::Span* Run::span_at(std::size_t at) const {
+    for (const Expander::Span& s : spans_)
+        if (at >= s.begin && at < s.end) return &s;
+    return nullptr;
+}
+
+NotePlace Run::place_of(std::size_t at) const {
+    NotePlace here{std::string(rep_.current_name()), rep_.current_line(), {}};
+    const Expander::Span* s = span_at(at);
+    if (s == nullptr || at > noted_text_.size()) return here;
+    const Macro& m = table_[static_cast<std::size_t>(s->index)];
+    const auto k = static_cast<std::size_t>(
+        std::count(noted_text_.begin() + static_cast<std::ptrdiff_t>(s->begin),
+                   noted_text_.begin() + static_cast<std::ptrdiff_t>(at), LINE_BREAK));
+    if (!m.origin) return {std::string(COMMAND_LINE), 0, ", in expansion of " + m.name + ", defined on the command line"};
+    const std::string defined = m.origin->file + ":" + std::to_string(m.origin->line);
+    return {m.origin->file, m.origin->body_line(k), ", in expansion of " + m.name + ", defined at " + defined};
+}
+
+void Run::file_note(const std::string& name, const std::string& reason) {
+    if (!rep_.notes()) return;
+    rep_.note_at(COMMAND_LINE, 0, reason.empty() ? quoted(name) : quoted(name) + ": " + reason);
+}
+
+}  // namespace mekro
