@@ -11,7 +11,7 @@ void Run::take_notes() {
     // Every line goes the general way, where its calls are followed.
     block_lines_ = false;
     expander_.trace(&spans_);
-    labels_.place_of = [this](std::size_t at) { return place_of(at); };
+    labels_.follow_pushes([this](std::size_t at) { return place_of(at); });
 }
 
 void Run::noted_line(std::string_view line, std::size_t first) {

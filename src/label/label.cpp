@@ -278,8 +278,8 @@ inline void Labels::run(LabelOp op, int d, bool& printed) {
         } else {
             spec_lab_stack[s] = spec_label_count;
             spec_lab_stack_ptr = s + 1;
-            if (place_of) [[unlikely]]
-                pushed_at_[s] = place_of(group_);
+            if (noted_) [[unlikely]]
+                note_push(s);
         }
         return;
     case Op::pop:
@@ -294,8 +294,8 @@ inline void Labels::run(LabelOp op, int d, bool& printed) {
             rep_.error("specialstack underflow");
         } else {
             std::swap(spec_lab_stack[s - d], spec_lab_stack[s - 1 - d]);
-            if (place_of) [[unlikely]]
-                std::swap(pushed_at_[s - d], pushed_at_[s - 1 - d]);
+            if (noted_) [[unlikely]]
+                note_swap(s - d, s - 1 - d);
         }
         return;
     }
@@ -360,8 +360,11 @@ void Labels::unknown_note(std::string_view word) {
     rep_.note(quoted(word) + " is no command; the commands are " + known);
 }
 
+void Labels::note_push(int k) { pushed_at_[k] = place_of(group_); }
+void Labels::note_swap(int a, int b) { std::swap(pushed_at_[a], pushed_at_[b]); }
+
 void Labels::unpopped_notes() {
-    for (int k = 0; k < spec_lab_stack_ptr && place_of; ++k) {
+    for (int k = 0; k < spec_lab_stack_ptr && noted_; ++k) {
         const NotePlace& p = pushed_at_[k];
         rep_.note_at(p.file, p.line, "pushed here, never popped" + p.text);
     }

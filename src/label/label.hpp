@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/compiler.hpp"
 #include "base/error.hpp"
 #include "base/text_buffer.hpp"
 #include "scan/lexer.hpp"
@@ -40,7 +41,10 @@ public:
 
     // With --notes: where the group at a position of the text being
     // processed stands, for the pushes still on the stack at the end.
-    std::function<NotePlace(std::size_t group)> place_of;
+    void follow_pushes(std::function<NotePlace(std::size_t group)> place) {
+        place_of = std::move(place);
+        noted_ = true;
+    }
     // Where the group being run begins in the text.
     std::size_t group_at() const { return group_; }
     // The notes of "non empty special stack at end of file".
@@ -81,11 +85,16 @@ private:
     char* write_label(char* o) const;
 
     void unknown_note(std::string_view word);
+    // Where the push to entry k was made; entries a and b swapped.
+    MEKRO_COLD void note_push(int k);
+    MEKRO_COLD void note_swap(int a, int b);
 
     Reporter& rep_;
     const Lexer& lexer_;
     TextBuffer out_;
     std::size_t group_ = 0;
+    bool noted_ = false;
+    std::function<NotePlace(std::size_t group)> place_of;
     NotePlace pushed_at_[LABEL_STACK];
     Label label_{LabelKind::none, 0};
     std::string prefix_ = "__";

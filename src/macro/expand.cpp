@@ -266,7 +266,7 @@ void Expander::call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::s
     const std::size_t begin = out_.size();
     const std::size_t after = expand_call(c, sc.s, e);
     if (spans_ != nullptr && after != ABANDONED) [[unlikely]]
-        spans_->push_back({begin, out_.size(), c.index});
+        traced(begin, c.index);
     if (after == ABANDONED) {
         // The call and the rest of the line stay as they are.
         sc.r.percent |= sc.s.find('%', w) != std::string_view::npos;
@@ -485,6 +485,8 @@ std::size_t Expander::argument_end(std::string_view s, std::size_t p, LexState& 
         if (lexer_.step(q, s[p]) && (s[p] == ',' || s[p] == ')')) return p;
     return p;
 }
+
+void Expander::traced(std::size_t begin, int index) { spans_->push_back({begin, out_.size(), index}); }
 
 template <class State>
 int Expander::count_arguments(std::string_view s, std::size_t open, State q) const {
