@@ -1,5 +1,6 @@
 #include "driver/dispatch.hpp"
 
+#include "base/compiler.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
@@ -30,8 +31,9 @@ const Dispatcher::Directive Dispatcher::ext_directives[] = {
     {"warning", &Dispatcher::warning, nullptr},
 };
 
+// In line: every directive line looks its keyword up here.
 template <std::size_t N>
-const Dispatcher::Directive* Dispatcher::find(const Directive (&tab)[N], std::string_view line, std::size_t k,
+MEKRO_INLINE const Dispatcher::Directive* Dispatcher::find(const Directive (&tab)[N], std::string_view line, std::size_t k,
                                               std::size_t& p) {
     for (const Directive& d : tab) {
         if (line[k] != d.keyword[0]) continue;
