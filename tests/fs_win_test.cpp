@@ -283,4 +283,14 @@ TEST_F(WinFiles, NamedPipesAsInputAndOutput) {
     EXPECT_EQ(got, "first\nsecond\n");
 }
 
+// The null device may take both the output and the dependency file, under
+// any spelling: it is no file that one of them could take from the other.
+TEST_F(WinFiles, NulTakesTheOutputAndTheDependencyFile) {
+    put("main.asm", "nop\n");
+    StringConsole console;
+    EXPECT_EQ(mekro::Run(fs, console).main({"mekro", "-q", "-o", "NUL", "--deps=nul", "main.asm"}), 0);
+    EXPECT_EQ(console.text, "");
+    EXPECT_EQ(listing(), "main.asm sub ");
+}
+
 }  // namespace
