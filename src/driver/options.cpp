@@ -27,7 +27,7 @@ constexpr std::string_view LONG_USAGE =
     "  --include-dir=DIR    - search DIR for #include <name> first (repeatable)\n"
     "  --deps=FILE          - write a make dependency file\n"
     "  --map=OUTFILE        - map assembler messages on standard input back to the sources\n"
-    "  --warn               - warn about remarks and characters that hide text\n"
+    "  --warn               - warn where mekro's rules silently change what a line says\n"
     "  --notes              - add notes under messages that lead to the cause\n"
     "  --syntax=ASM         - read sources as ASM does: mekro, ca65, 64tass, acme, xa or dasm\n"
     "  --ext                - the extended language (#rept, #for, #once, #warning, ...)\n"

@@ -11,7 +11,7 @@ long options:
   --include-dir=DIR    - search DIR for #include <name> first (repeatable)
   --deps=FILE          - write a make dependency file
   --map=OUTFILE        - map assembler messages on standard input back to the sources
-  --warn               - warn about remarks and characters that hide text
+  --warn               - warn where mekro's rules silently change what a line says
   --notes              - add notes under messages that lead to the cause
   --syntax=ASM         - read sources as ASM does: mekro, ca65, 64tass, acme, xa or dasm
   --ext                - the extended language (#rept, #for, #once, #warning, ...)
