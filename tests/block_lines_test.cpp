@@ -13,6 +13,7 @@
 
 #include "base/fs.hpp"
 #include "driver/run.hpp"
+#include "memory_run.hpp"
 
 using namespace mekro;
 
@@ -24,23 +25,13 @@ struct Result {
 };
 
 Result run(const std::string& input, const std::vector<std::string>& options, std::size_t max_read, bool block) {
-    MemoryFileSystem fs;
-    fs.max_read = max_read;
-    fs.files["in.asm"] = input;
-    fs.files["lib.inc"] = "  inc ; from the library\n%%pcur%%\n";
-    StringConsole console;
-    std::vector<std::string> args{"mekro"};
-    args.insert(args.end(), options.begin(), options.end());
-    args.push_back("in.asm");
-    Result r;
-    {
-        Run preprocessor(fs, console);
-        preprocessor.set_block_lines(block);
-        r.status = preprocessor.main(args);
-    }
-    r.out = fs.files["mekro.out"];
-    r.console = console.text;
-    return r;
+    mekro::testing::MemoryRun r;
+    r.fs.max_read = max_read;
+    r.fs.files["in.asm"] = input;
+    r.fs.files["lib.inc"] = "  inc ; from the library\n%%pcur%%\n";
+    r.block = block;
+    r.run(options, "in.asm");
+    return {r.status, r.out(), r.console.text};
 }
 
 std::string make_input(std::mt19937& rng, std::size_t bytes) {

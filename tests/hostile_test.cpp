@@ -19,29 +19,14 @@
 
 #include "base/fs.hpp"
 #include "driver/run.hpp"
+#include "memory_run.hpp"
 
 using namespace mekro;
 
 namespace {
 
-struct Result {
-    int status;
-    std::string said;  // standard output
-    std::string out;   // the output file
-};
-
-Result run_in_memory(const std::string& main_file, std::vector<std::string> options, bool block = true) {
-    MemoryFileSystem fs;
-    StringConsole console;
-    fs.files["main.asm"] = main_file;
-    std::vector<std::string> args{"mekro"};
-    args.insert(args.end(), options.begin(), options.end());
-    args.push_back("main.asm");
-    Run run(fs, console);
-    run.set_block_lines(block);
-    int status = run.main(args);
-    return {status, console.text, fs.files["mekro.out"]};
-}
+using Result = mekro::testing::Outcome;
+using mekro::testing::run_in_memory;
 
 std::string join(const std::string& part, int times, const std::string& sep) {
     std::string s;
@@ -76,7 +61,8 @@ Result run_on_disk(std::vector<std::string> args) {
     StringConsole console;
     args.insert(args.begin(), "mekro");
     Run run(fs, console);
-    return {run.main(args), console.text, {}};
+    const int status = run.main(args);
+    return {status, {}, console.text};
 }
 
 std::string slurp(const std::string& path) {

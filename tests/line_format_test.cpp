@@ -11,6 +11,7 @@
 
 #include "base/fs.hpp"
 #include "driver/run.hpp"
+#include "memory_run.hpp"
 #include "output/marks.hpp"
 
 using namespace mekro;
@@ -29,19 +30,16 @@ const char* const MAIN =
     "last \\\n"
     " joined\n";
 
-struct Fixture {
-    MemoryFileSystem fs;
-    StringConsole console;
+struct Fixture : mekro::testing::MemoryRun {
+    Fixture() { system_includes = {"sys/%s"}; }
     int run(const std::vector<std::string>& options) {
         fs.files["main.asm"] = MAIN;
         fs.files["inc/a.inc"] = "in_a\nTWO\n";
         fs.files["sys/q\"b\\c.inc"] = "in_q\n";
         fs.mtimes["inc/a.inc"] = 1700000000;
-        std::vector<std::string> args{"mekro", "-q"};
+        std::vector<std::string> args{"-q"};
         args.insert(args.end(), options.begin(), options.end());
-        args.push_back("main.asm");
-        mekro::Run preprocessor(fs, console, {"sys/%s"});
-        return preprocessor.main(args);
+        return BasicMemoryRun::run(args).status;
     }
 };
 
@@ -93,8 +91,7 @@ TEST(LineFormat, EachFormatNamesTheInnermostFileAndLine) {
         std::string messages;
         for (int n = 1; n <= 16; ++n) messages += "prog.s:" + std::to_string(n) + ": e\n";
         m.fs.standard_input = messages;
-        mekro::Run mapper(m.fs, m.console);
-        ASSERT_EQ(mapper.main({"mekro", "--map=prog.s"}), 0);
+        ASSERT_EQ(m.BasicMemoryRun::run({"--map=prog.s"}, "").status, 0);
         const std::string& got = m.console.text;
         EXPECT_NE(got.find("main.asm:5: e\ninc/a.inc:1: e\n"), std::string::npos) << c.option << "\n" << got;
         EXPECT_NE(got.find("main.asm:7: e\nmain.asm:7: e\n"), std::string::npos) << c.option << "\n" << got;

@@ -12,22 +12,19 @@
 
 #include "base/fs.hpp"
 #include "driver/run.hpp"
+#include "memory_run.hpp"
 
 using namespace mekro;
 
 namespace {
 
 std::string run_with(const std::string& define, const std::string& text, int* status = nullptr) {
-    MemoryFileSystem fs;
-    StringConsole out;
-    fs.files["main.asm"] = text;
-    int st;
-    {
-        Run run(fs, out, {});
-        st = run.main({"mekro", "-q", define, "main.asm"});
-    }
-    if (status) *status = st;
-    return fs.files["mekro.out"];
+    mekro::testing::MemoryRun r;
+    r.system_includes = {};
+    r.fs.files["main.asm"] = text;
+    r.run({"-q", define});
+    if (status) *status = r.status;
+    return r.out();
 }
 
 TEST(MacroPredefine, ControlBytesInBody) {

@@ -10,15 +10,17 @@
 
 namespace mekro::testing {
 
-struct MemoryRun {
-    MemoryFileSystem fs;
+// FS: a MemoryFileSystem, or a kind of one.
+template <class FS = MemoryFileSystem>
+struct BasicMemoryRun {
+    FS fs;
     StringConsole console;
     std::vector<std::string> system_includes = default_system_includes();
     bool block = true;  // off: every line goes through the reader's line buffer
     int status = -1;
 
     // Runs mekro with options and then, when it is not empty, input.
-    MemoryRun& run(const std::vector<std::string>& options, const std::string& input = "main.asm") {
+    BasicMemoryRun& run(const std::vector<std::string>& options, const std::string& input = "main.asm") {
         std::vector<std::string> args{"mekro"};
         args.insert(args.end(), options.begin(), options.end());
         if (!input.empty()) args.push_back(input);
@@ -28,11 +30,12 @@ struct MemoryRun {
         return *this;
     }
     // The output file, empty when there is none.
-    std::string out() const {
-        auto it = fs.files.find("mekro.out");
+    std::string out(const std::string& name = "mekro.out") const {
+        auto it = fs.files.find(name);
         return it == fs.files.end() ? std::string() : it->second;
     }
 };
+using MemoryRun = BasicMemoryRun<>;
 
 // The output, standard output and status of one run of main_file.
 struct Outcome {

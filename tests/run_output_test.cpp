@@ -10,6 +10,7 @@
 
 #include "base/fs.hpp"
 #include "driver/run.hpp"
+#include "memory_run.hpp"
 
 using namespace mekro;
 
@@ -58,30 +59,33 @@ const Case CASES[] = {
 
 class RunOutput : public ::testing::TestWithParam<Case> {};
 
-TEST_P(RunOutput, LeavesTheOutput) {
-    const Case& c = GetParam();
-    InPlaceFileSystem in_place;
-    MemoryFileSystem beside;
-    MemoryFileSystem& fs = c.in_place ? in_place : beside;
-    fs.files["main.asm"] = "first\nsecond\n";
+template <class FS>
+void leaves_the_output(const Case& c) {
+    mekro::testing::BasicMemoryRun<FS> r;
+    r.fs.files["main.asm"] = "first\nsecond\n";
     // An old output, unless the input is to be found at the output's name.
-    if (c.args[0] != c.output) fs.files[c.output] = "old output\n";
-    fs.output_limit = c.output_limit;
-    StringConsole console;
-    console.broken = c.broken_console;
-    std::vector<std::string> args{"mekro"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    mekro::Run run(fs, console);
-    EXPECT_EQ(run.main(args), c.status) << c.what;
-    EXPECT_EQ(console.text, c.said) << c.what;
-    auto it = fs.files.find(c.output);
+    if (c.args[0] != c.output) r.fs.files[c.output] = "old output\n";
+    r.fs.output_limit = c.output_limit;
+    r.console.broken = c.broken_console;
+    r.run(c.args, "");
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(r.console.text, c.said) << c.what;
+    auto it = r.fs.files.find(c.output);
     if (c.out) {
-        ASSERT_NE(it, fs.files.end()) << c.what;
+        ASSERT_NE(it, r.fs.files.end()) << c.what;
         EXPECT_EQ(it->second, c.out) << c.what;
-    } else if (it != fs.files.end()) {
+    } else if (it != r.fs.files.end()) {
         // Made by the run, and not read by it.
         EXPECT_EQ(it->second, "") << c.what;
     }
+}
+
+TEST_P(RunOutput, LeavesTheOutput) {
+    const Case& c = GetParam();
+    if (c.in_place)
+        leaves_the_output<InPlaceFileSystem>(c);
+    else
+        leaves_the_output<MemoryFileSystem>(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunOutput, ::testing::ValuesIn(CASES),
