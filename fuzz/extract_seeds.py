@@ -5,7 +5,7 @@
 
 Each seed is the fuzz target's input: an option byte (-r, -s, -l, -q and a
 -d option as the case's command line has them), when the case has
---line-format, --label-prefix or --warn a 0xC4 byte and a second option byte
+--line-format, --label-prefix, --warn or --ext a 0xC4 byte and a second option byte
 for them with the texts they need, the -d text, then the main file. A second
 seed of each case also asks for guard blocks. Other long options are left
 out."""
@@ -62,6 +62,8 @@ def seed(path):
                 line_format = text_field(value)
         elif a == "--warn":
             long_bits |= 32
+        elif a == "--ext":
+            long_bits |= 128
         elif a.startswith("--"):
             continue
         elif a.startswith("-"):

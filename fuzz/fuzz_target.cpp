@@ -11,7 +11,8 @@
 //               option with no value, a value from the input;
 //               24 (two bits) --label-prefix: none, two 0xC4 bytes, @L, a
 //               text from the input; 32 --warn; 64 the long options after
-//               the file name, in place of first; 128 unused.
+//               the file name, in place of first; 128 --ext (a plain run
+//               has it too), its loops held to LOOP_LINES lines.
 //               Then, as these bits ask, the texts: one length byte n
 //               (0..31) and n bytes each, the prefix first
 //   if 16 set:  one length byte n (0..31), then n bytes of the -d text
@@ -188,7 +189,7 @@ bool starts_with(const std::string& s, std::string_view p) { return s.compare(0,
 
 bool fatal_report(const std::string& p) {
     static const char* const fatal[] = {": too deep if\n", ": preprocessing stopped\n", ": too many nested includes\n",
-                                        ": too many defines\n\n", ": out of memory\n"};
+                                        ": too many defines\n\n", ": out of memory\n", ": too deep loop\n", ": loop too long\n"};
     for (const char* f : fatal) {
         std::size_t n = std::strlen(f);
         if (p.size() >= n && p.compare(p.size() - n, n, f) == 0) return true;
@@ -590,6 +591,10 @@ void cross_check() {
     }
 }
 
+// The lines that loops may make in one run here: enough for every shape
+// of loop, few enough that a run ends soon.
+constexpr long long LOOP_LINES = 20000;
+
 // The long options an input asks for (see the input layout at the top).
 enum Format { NO_FORMAT, MEKRO_FORMAT, CA65_FORMAT, CPP_FORMAT, COMMENT_FORMAT };
 const char* const FORMAT_NAMES[] = {"", "mekro", "ca65", "cpp", "comment"};
@@ -600,6 +605,7 @@ struct LongOptions {
     std::string prefix = "__";  // the labels' prefix the run must use
     bool mark_prefix = false;   // prefix is MARK_PREFIX
     bool warn = false;
+    bool ext = false;    // the extended language: loops repeat lines, calls bind otherwise
     bool after = false;  // given after the file name
     bool bad = false;    // the run must refuse the command line
     std::vector<std::string> args;
@@ -668,6 +674,10 @@ LongOptions take_long_options(const uint8_t* data, std::size_t size, std::size_t
         lo.args.push_back("--warn");
     }
     lo.after = bits & 64;
+    if (bits & 128) {
+        lo.ext = true;
+        lo.args.push_back("--ext");
+    }
     return lo;
 }
 
@@ -691,8 +701,9 @@ struct Setup {
     std::vector<std::string> args(bool plain) const {
         std::vector<std::string> a{"mekro"};
         const std::vector<std::string> none;
-        const std::vector<std::string> plain_long =
+        std::vector<std::string> plain_long =
             lo.mark_prefix || lo.prefix == "__" ? none : std::vector<std::string>{"--label-prefix=" + lo.prefix};
+        if (lo.ext) plain_long.push_back("--ext");
         const std::vector<std::string>& longs = plain ? plain_long : lo.args;
         if (!lo.after) a.insert(a.end(), longs.begin(), longs.end());
         if (flags & 1) a.push_back("-r");
@@ -784,11 +795,15 @@ Outcome first_run(const Setup& s) {
     files.max_read = s.max_read;
     Chunks console;
     mekro::Run run(files, console, SYS);
+    run.limit_loop_lines(LOOP_LINES);
     const int status = run.main(s.args(false));
     const mekro::MacroTable& t = run.table();
     if (t.defcount() > mekro::MAX_DEFS) fail("more than 300 macros");
-    check_expansion(t, s.text);
-    check_labels(s.text, s.lo.prefix);
+    // The models read each line once, and call every macro as a plain one.
+    if (!s.lo.ext) {
+        check_expansion(t, s.text);
+        check_labels(s.text, s.lo.prefix);
+    }
     check_reader(s.main_file, files.max_read);
     for (std::size_t k = 0; k < t.defcount(); ++k) {
         const mekro::Macro& m = t[k];
@@ -811,6 +826,7 @@ Outcome another_run(const Setup& s, const std::vector<std::string>& args, bool b
     Chunks console;
     mekro::Run run(files, console, SYS);
     run.set_block_lines(block);
+    run.limit_loop_lines(LOOP_LINES);
     return outcome(run.main(args), console, files);
 }
 
@@ -1047,6 +1063,7 @@ void check_said(const Setup& s, const std::vector<std::string>& written, int sta
     for (const std::string& p : parts) {
         all += p;
         if (p.empty() || p == "\n" || p.back() != '\n') continue;  // #msg
+        if (s.lo.ext && is_warning(s, p)) continue;                 // #warning: not counted
         said.push_back(&p);
     }
     auto known = [](const std::string& p) {

@@ -63,6 +63,8 @@ public:
     // straight from the read block (to check that both ways give the same
     // result).
     void set_block_lines(bool on) { block_lines_ = on; }
+    // At most n lines from loops in this run (a fuzzer's short runs).
+    void limit_loop_lines(long long n) { reader_.limit_played(n); }
 
 private:
     int run(const std::vector<std::string>& args);

@@ -228,12 +228,15 @@ MEKRO_FLATTEN void Run::expand_words_line(std::string_view line, std::size_t fir
 
 void Run::put_result(std::string_view line, const Expander::Result& r, std::size_t first, bool padded) {
     std::string_view text = line.substr(0, r.cut);
-    if (r.changed) text = expander_.text();
-    if (r.lines) [[unlikely]] {
-        // A call put loop directives in (--ext): its lines are read as
-        // source lines, at this line's number.
-        loops_.play_text(text, positions_.line);
-        return;
+    if (r.changed) {
+        text = expander_.text();
+        if (expander_.lines()) [[unlikely]] {
+            expander_.clear_lines();
+            // A call put loop directives in (--ext): its lines are read as
+            // source lines, at this line's number.
+            loops_.play_text(text, positions_.line);
+            return;
+        }
     }
     if (r.percent) text = labels_.process(text);
     // A text that is not the line's own lies in a buffer.

@@ -72,7 +72,7 @@ bool LineReader::play_line(std::string& out) {
     while (on_player()) {
         Played& p = players_.back();
         if (p.player->next(out, pos_.line)) {
-            if (++played_ > MAX_PLAYED) rep_.fatal("loop too long");
+            if (++played_ > max_played_) rep_.fatal("loop too long");
             return true;
         }
         pos_.line = p.resume;

@@ -59,8 +59,11 @@ public:
 
     // The lines of p are read next, in the current file; after them the
     // file goes on after the current line. "loop too long" ends the run
-    // once players have handed out MAX_PLAYED lines.
+    // once players have handed out MAX_PLAYED lines (limit_played).
     void play(std::unique_ptr<LinePlayer> p);
+    // The lines players may hand out in the run: MAX_PLAYED, or fewer for a
+    // fuzzer that wants each run short.
+    void limit_played(long long n) { max_played_ = n; }
     std::size_t playing() const { return players_.size(); }
     // The number of open files: it drops when the current file ends.
     std::size_t depth() const { return sources_.size(); }
@@ -115,6 +118,7 @@ private:
     std::vector<Source> sources_;  // beside pos_.levels, one for each
     std::vector<Played> players_;
     long long played_ = 0;
+    long long max_played_ = MAX_PLAYED;
     // One block for each depth, made when first needed and kept: entering a
     // file costs no allocation and no filling.
     std::array<AlignedBlock, MAX_LEVELS> blocks_;

@@ -161,12 +161,14 @@ void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
     std::size_t q = nextchar(line, pos);
     // The name as written, before the expansion of the line.
     const std::string written = warn ? line.substr(q, word_end(line, q) - q) : std::string();
-    expander_.process_line(line, q);
+    const bool lines = expander_.process_line(line, q);
     if (q >= line.size()) {
         rep_.error("missing argument");
         return;
     }
     if (!read_macro_def(line, q)) return;
+    // A call of a macro that holds loops makes this one hold them too.
+    lines_ = lines;
     if (warn) check_name(written);
     std::shared_ptr<MacroOrigin> origin;
     if (rep_.notes()) origin = std::make_shared<MacroOrigin>(MacroOrigin{std::string(rep_.current_name()), rep_.current_line(), {}});
@@ -220,7 +222,7 @@ void Definitions::read_body(std::string& body, MacroOrigin* origin) {
         const bool kept = directive && assembler_line && assembler_line(lbuf2_, f);
         // Every body line is expanded, so its reports stand, also when the
         // body is full and nothing of it is stored.
-        if (!directive) expander_.process_line(lbuf2_, 0);
+        if (!directive && expander_.process_line(lbuf2_, 0)) lines_ = true;
         if (origin) {
             const std::size_t lines = 1 + static_cast<std::size_t>(std::count(lbuf2_.begin(), lbuf2_.end(), LINE_BREAK));
             origin->body_lines.insert(origin->body_lines.end(), directive ? 1 : lines, rep_.current_line());

@@ -28,8 +28,8 @@ constexpr ByteClass ANY_STOPS = [] {
 static_assert(MEKRO_RULES.escapes == Escapes::chained && MEKRO_RULES.constants == Constants::none);
 }  // namespace
 
-void Expander::process_line(std::string& line, std::size_t from) {
-    if (from >= line.size()) return;
+bool Expander::process_line(std::string& line, std::size_t from) {
+    if (from >= line.size()) return false;
     const Result r = expand(std::string_view(line).substr(from));
     if (!r.changed) {
         line.resize(from + r.cut);
@@ -37,6 +37,9 @@ void Expander::process_line(std::string& line, std::size_t from) {
         line.resize(from);
         line.append(out_.view());
     }
+    const bool l = lines_;
+    lines_ = false;
+    return l;
 }
 
 Expander::Result Expander::expand(std::string_view s, bool padded) {
@@ -275,21 +278,19 @@ void Expander::call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::s
         sc.done = true;
         return;
     }
-    if (c.special) [[unlikely]]
-        sc.r.lines |= table_[static_cast<std::size_t>(c.index)].args.lines;
     // The arguments and the body may bring a '%' in.
     sc.r.percent |= c.percent || find_percent_padded(sc.s.data() + e, after - e) != after - e;
     sc.i = sc.copied = after;
 }
 
 std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end) {
-    if (c.special) [[unlikely]]
-        return special_call(c, s, name_end);
     if (c.parcount == 0) {
         // A body without references: one piece.
         if (c.short_body != 0) {
             out_.append_padded(c.body, c.short_body - 1u);
             check_size();
+        } else if (c.special) [[unlikely]] {
+            return special_call(c, s, name_end);
         } else {
             put_body(table_[static_cast<std::size_t>(c.index)]);
         }
@@ -351,6 +352,12 @@ std::size_t Expander::arguments(const MacroTable::Callee& callee, std::string_vi
 
 std::size_t Expander::special_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end) {
     const Macro& m = table_[static_cast<std::size_t>(c.index)];
+    if (m.parcount > 0 && at(s, name_end) != '(') {
+        // No call: the name stays as it is.
+        out_.append(m.name);
+        return name_end;
+    }
+    lines_ |= m.args.lines;
     if (m.parcount == 0) {
         put_body(m);
         return name_end;

@@ -31,8 +31,11 @@ public:
         std::size_t cut;  // where the remark begins, or the text's length
         bool changed;     // a call was expanded: the new text is in text()
         bool percent;     // a '%' stands before cut, or in the new text
-        bool lines = false;  // a call put loop directives in: the new text is read again as source lines
     };
+    // After a changed text: a call put loop directives in it (--ext), and
+    // its lines are to be read again as source lines, until cleared.
+    bool lines() const { return lines_; }
+    void clear_lines() { lines_ = false; }
     // Scans s once from left to right: every call is expanded and a remark
     // is cut. Unchanged, the text is s[0, cut) and nothing is written;
     // changed, the whole new text is in text(). padded: the 64 bytes after
@@ -49,7 +52,8 @@ public:
     std::string_view text() const { return out_.view(); }
 
     // Expands line[from..] in place; the text before from is left alone.
-    void process_line(std::string& line, std::size_t from = 0);
+    // True when a call put loop directives in (see lines()).
+    bool process_line(std::string& line, std::size_t from = 0);
 
     // Where the body of a call stands in text(): [begin, end), and the
     // entry called.
@@ -175,6 +179,7 @@ private:
     std::string_view args_[MAX_PARAMS];
     TextBuffer bound_;  // the arguments of a special call, with room after them
     std::vector<Span>* spans_ = nullptr;
+    bool lines_ = false;  // see lines()
 };
 
 }  // namespace mekro

@@ -108,7 +108,9 @@ public:
         std::uint8_t parcount = 0;
         bool percent = false;      // a '%' stands in the body
         std::uint8_t short_body = 0;  // 1 + the size of the body in body, or 0
-        bool special = false;      // the entry's args say more than parcount
+        // The entry's args say more than its parameter count: parcount and
+        // short_body are then 0, and the entry itself is looked at.
+        bool special = false;
         // The body, with zeros after it, when short_body says so: all of its
         // SHORT_BODY bytes may be read.
         char body[SHORT_BODY] = {};
@@ -117,7 +119,8 @@ public:
     static_assert(sizeof(Callee) == 64);
 
     // The macro that word calls where next_byte follows it: the earliest
-    // entry of that name, when it takes no parameters or next_byte is '('.
+    // entry of that name, when it takes no parameters or next_byte is '('
+    // (a special entry is told that in the expander).
     // nullptr when the word is no call there. Every path that decides
     // whether a word is a call asks this. The KEY bytes from word's start
     // may be read.

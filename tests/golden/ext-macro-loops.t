@@ -2,7 +2,8 @@ Under --ext a #begindef body may hold loops: their lines are kept in the
 body, and the lines of a call are read again as source lines at the
 call's line number, so the loop runs at each call, with the call's
 arguments; label groups run once per copy; #for goes through __VA_ARGS__.
-Other directives in a body are still reported and left out.
+A macro whose body calls such a macro holds loops too. Other directives
+in a body are still reported and left out.
 === args
 -q -l --ext main.asm
 === file main.asm
@@ -22,6 +23,12 @@ Other directives in a body are still reported and left out.
  PUSH(a, x)
  PUSH()
  WAIT(2)
+#begindef BOTH(v)
+ PUSH(v, #0)
+#enddef
+#define ONE PUSH($10)
+ BOTH(y)
+ ONE
 done
 === out
 	.line 14,main.asm
@@ -40,7 +47,19 @@ bne __1
 __2: dex 
 	.line 16,main.asm
 bne __2
-	.line 17,main.asm
+	.line 21,main.asm
+ld y
+	.line 21,main.asm
+pha
+	.line 21,main.asm
+ld #0
+	.line 21,main.asm
+pha
+	.line 22,main.asm
+ld $10
+	.line 22,main.asm
+pha
+	.line 23,main.asm
 done
 === stdout
 main.asm:12: #directive in macro-definition
