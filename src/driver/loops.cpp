@@ -36,6 +36,8 @@ namespace {
 
 constexpr std::string_view unclosed[] = {"rept without endrept", "for without endfor"};
 constexpr std::string_view stray[] = {"endrept without rept", "endfor without for"};
+constexpr std::string_view opened[] = {"#rept opened here has no #endrept in its file",
+                                       "#for opened here has no #endfor in its file"};
 
 // A loop's copies as the reader plays them. NAME, when there is one, is
 // defined anew at the start of each copy, and what it meant before is put
@@ -93,7 +95,8 @@ private:
     void restore() {
         if (name_.empty()) return;
         remove_name();
-        for (Macro& m : saved_) table_.append(std::move(m.name), std::move(m.body), m.parcount, std::move(m.args));
+        for (Macro& m : saved_)
+            table_.append(std::move(m.name), std::move(m.body), m.parcount, std::move(m.args), std::move(m.origin));
         saved_.clear();
     }
 
@@ -139,6 +142,9 @@ void Loops::play_text(std::string_view text, long long line) {
 }
 
 bool Loops::read_body(Kind k, Body* body) {
+    // Where the loop opened, for the note of a loop left open.
+    const std::string file(rep_.notes() ? rep_.current_name() : std::string_view());
+    const long long line = pos_.line;
     std::vector<Kind> open{k};
     int blocks = 0;        // conditional blocks opened in the body
     bool crossed = false;  // a branch or an end of a block opened outside
@@ -169,7 +175,9 @@ bool Loops::read_body(Kind k, Body* body) {
             body->numbers.push_back(pos_.line);
         }
     }
-    rep_.error(unclosed[static_cast<int>(k)]);
+    rep_.error(unclosed[static_cast<int>(k)], [&] {
+        rep_.note_at(file, line, std::string(opened[static_cast<int>(k)]));
+    });
     return false;
 }
 
