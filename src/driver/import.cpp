@@ -238,9 +238,10 @@ void HeaderImport::import(const std::string& name) {
             if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
             p = e + 1;
             ++physical;
-            const bool joined = !piece.empty() && piece.back() == '\\' && p < data.size();
-            text.append(piece.substr(0, piece.size() - (joined ? 1 : 0)));
-            if (!joined) break;
+            // One at the end of the file joins nothing and goes too.
+            const bool backslash = !piece.empty() && piece.back() == '\\';
+            text.append(piece.substr(0, piece.size() - (backslash ? 1 : 0)));
+            if (!backslash || p >= data.size()) break;
         }
         // Control bytes go, as the line reader drops them.
         std::erase_if(text, [](char c) { return in_class(c, bytes::CONTROL); });
