@@ -145,6 +145,11 @@ void Run::take_options() {
         // Every line goes the general way, where it is looked at.
         block_lines_ = false;
         reader_.on_join = [this](std::string_view so_far) { warnings_.joined(so_far); };
+        // Under -s the blanks before a call in a body stay in the output.
+        if (!remove_spaces_)
+            defs_.on_body_line = [this](std::string_view line, std::size_t first) {
+                if (first > 0) warnings_.indented_call(line, first);
+            };
     }
     file_output_ = opts_.have_output ? opts_.file_output : "mekro.out";
 }

@@ -222,6 +222,7 @@ void Definitions::read_body(std::string& body, MacroOrigin* origin) {
         const bool kept = directive && assembler_line && assembler_line(lbuf2_, f);
         // Every body line is expanded, so its reports stand, also when the
         // body is full and nothing of it is stored.
+        if (!directive && on_body_line) on_body_line(lbuf2_, f);
         if (!directive && expander_.process_line(lbuf2_, 0)) lines_ = true;
         if (origin) {
             const std::size_t lines = 1 + static_cast<std::size_t>(std::count(lbuf2_.begin(), lbuf2_.end(), LINE_BREAK));

@@ -56,6 +56,9 @@ public:
     // assembler's, which the body keeps as it stands, its parameters put in.
     // Unset, every '#' line but #enddef is reported.
     std::function<bool(std::string_view line, std::size_t hash)> assembler_line;
+    // Under --warn: each text line of a body, before it is expanded; first
+    // is its first non-blank byte.
+    std::function<void(std::string_view line, std::size_t first)> on_body_line;
 
     // --warn: a definition that names another macro than the one written,
     // and a parameter that also stands for the end of a longer word.

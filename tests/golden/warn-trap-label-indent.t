@@ -2,7 +2,9 @@
 stood, so a body that begins with a label (a name or a label group in the
 first column, a ':' or an '=' after it), called from an indented line, puts
 the label after the call's blanks, where dasm reads it as a mnemonic. The
-warning stands at the call and says to write the call at the line's start.
+warning stands at the call and says to write the call at the line's start;
+so also for a call on an indented line of a body (line 23), whose blanks
+stay in the output.
 A call at the start of a line, a body that begins with an indented line or
 with an instruction in its first column (meant to take the call's
 indentation), a body of one line and a macro name that is no call (a macro
@@ -31,6 +33,10 @@ jmp %%ptop,pop%%
 %%next,pcur%% = *
 #enddef
 #define DONE done:
+#begindef OUTER
+	nop
+	WAIT(6)
+#enddef
 	WAIT(3)
 WAIT(4)
 	TOP
@@ -38,6 +44,7 @@ WAIT(4)
 	AGAIN
 	DONE
 	WAIT
+OUTER
 === out
 	loop: ldx #3
  dex
@@ -55,8 +62,13 @@ __2:
 __3 = *
 	done:
 	WAIT
+ nop
+ loop: ldx #6
+ dex
+ bne loop
 === stdout
 Working...
-main.asm:21: warning: the body of 'WAIT' begins with a label, which gets this line's indentation; write the call at the line's start
-main.asm:23: warning: the body of 'TOP' begins with a label, which gets this line's indentation; write the call at the line's start
+main.asm:23: warning: the body of 'WAIT' begins with a label, which gets this line's indentation; write the call at the line's start
+main.asm:25: warning: the body of 'WAIT' begins with a label, which gets this line's indentation; write the call at the line's start
+main.asm:27: warning: the body of 'TOP' begins with a label, which gets this line's indentation; write the call at the line's start
 done, no errors
