@@ -85,7 +85,7 @@ TEST(Options, LongOptionsStandAnywhereAmongTheOthers) {
     EXPECT_EQ(s.opts.label_prefix, "@L");
     // -o takes the next argument whatever it looks like.
     EXPECT_EQ(s.opts.file_output, "--map=v");
-    EXPECT_EQ(s.opts.map_file, "");
+    EXPECT_TRUE(s.opts.map_files.empty());
     EXPECT_EQ(s.opts.deps_file, "a.d");
 }
 

@@ -23,8 +23,35 @@ void Run::noted_line(std::string_view line, std::size_t first) {
         const NotePlace p = place_of(labels_.group_at());
         if (!p.text.empty()) rep_.note_at(p.file, p.line, p.text.substr(2));
     };
+    if (marks_ && !spans_.empty()) {
+        body_places();
+        bodies_at_ = &bodies_;
+    }
     put_result(line, r, first, false);
     rep_.context = nullptr;
+    bodies_at_ = nullptr;
+}
+
+void Run::body_places() {
+    // Output line j of the text is piece j between its line breaks; it came
+    // from the first body it holds text of.
+    bodies_.clear();
+    const std::string_view t = noted_text_;
+    for (std::size_t ps = 0;;) {
+        const std::size_t pe = std::min(t.find(LINE_BREAK, ps), t.size());
+        BodyPlace& b = bodies_.emplace_back();
+        for (const Expander::Span& s : spans_) {
+            if (!(ps < s.end && s.begin < std::max(pe, ps + 1))) continue;
+            const std::size_t from = std::max(ps, s.begin);
+            const Macro& m = table_[static_cast<std::size_t>(s.index)];
+            const auto k = static_cast<std::size_t>(std::count(t.begin() + static_cast<std::ptrdiff_t>(s.begin),
+                                                               t.begin() + static_cast<std::ptrdiff_t>(from), LINE_BREAK));
+            b = m.origin ? BodyPlace{m.name, m.origin->file, m.origin->body_line(k)} : BodyPlace{m.name, std::string(COMMAND_LINE), 0};
+            break;
+        }
+        if (pe == t.size()) return;
+        ps = pe + 1;
+    }
 }
 
 const Expander::Span* Run::span_at(std::size_t at) const {

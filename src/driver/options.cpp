@@ -82,7 +82,7 @@ const LongOption LONG_OPTIONS[] = {
      }},
     {"include-dir", "DIR", [](Options& o, const std::string& v) { o.include_dirs.push_back(v); }},
     {"deps", "FILE", [](Options& o, const std::string& v) { o.deps_file = v; }},
-    {"map", "OUTFILE", [](Options& o, const std::string& v) { o.map_file = v; }},
+    {"map", "OUTFILE", [](Options& o, const std::string& v) { o.map_files.push_back(v); }},
     {"warn", "", [](Options& o, const std::string&) { o.warn = true; }},
     {"notes", "", [](Options& o, const std::string&) { o.notes = true; }},
     {"syntax", "ASM", [](Options& o, const std::string& v) { o.syntax = syntax(v); }},

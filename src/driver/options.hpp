@@ -23,7 +23,7 @@ struct Options {
     std::string label_prefix = "__";
     std::vector<std::string> include_dirs;
     std::string deps_file;  // empty: none written
-    std::string map_file;   // not empty: the run maps positions instead
+    std::vector<std::string> map_files;  // not empty: the run maps positions instead
     bool warn = false;
     bool notes = false;  // notes under messages, leading to the cause
     bool ext = false;    // the extended language

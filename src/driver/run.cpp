@@ -107,7 +107,7 @@ int Run::run(const std::vector<std::string>& args) {
         if (opts_.help) console_.write(long_usage_text());
         return 0;
     }
-    if (!opts_.map_file.empty()) return map_messages(fs_, console_, opts_.map_file);
+    if (!opts_.map_files.empty()) return map_messages(fs_, console_, opts_.map_files, opts_.notes);
     take_options();
     if (!have_input) {
         console_.write((args.empty() ? std::string() : args[0]) + ": No input file\n");

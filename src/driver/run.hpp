@@ -142,6 +142,9 @@ private:
     // A text line with --notes: as expand_line, with each call's body
     // followed, so that reports on it name the body line too.
     void noted_line(std::string_view line, std::size_t first);
+    // bodies_: where each output line of the text being processed came
+    // from, for the body marks.
+    void body_places();
     // The call of the text being processed whose body holds position at,
     // or null.
     const Expander::Span* span_at(std::size_t at) const;
@@ -182,6 +185,8 @@ private:
     std::unique_ptr<LineMarks> marks_;  // none: no marks
     std::vector<Expander::Span> spans_;  // of the line being processed, with --notes
     std::string_view noted_text_;        // the text label groups run on, with --notes
+    std::vector<BodyPlace> bodies_;
+    const std::vector<BodyPlace>* bodies_at_ = nullptr;  // bodies_ while they are of the line written
     std::string lbuf_;
 
     std::string file_output_;

@@ -133,7 +133,7 @@ inline void Run::put_text(std::string_view text, std::size_t first) {
         // The caller sees to it that no marks are asked for.
         copy_out(text.data() + start, n, false);
     } else if (Where == TextAt::string || marks_ || n > OUT_BLOCK / 2) {
-        write_text(out_, marks_.get(), place(), text.data() + start, n, LINE_BREAK);
+        write_text(out_, marks_.get(), place(), text.data() + start, n, LINE_BREAK, bodies_at_);
     } else {
         copy_out(text.data() + start, n, true);
     }

@@ -1,6 +1,7 @@
 #include "map/position_map.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "scan/cursor.hpp"
 
@@ -8,6 +9,9 @@ namespace mekro {
 
 PositionMap::PositionMap(std::string_view text) {
     Marker m;
+    // A body mark stands for the next line that is no mark.
+    BodyPlace body;
+    bool pending = false;
     long n = 0;
     for (std::size_t p = 0; p < text.size();) {
         std::size_t e = text.find('\n', p);
@@ -15,13 +19,23 @@ PositionMap::PositionMap(std::string_view text) {
         ++n;
         std::string_view line = text.substr(p, e - p);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (read_marker(line, m)) {
+        if (read_body_mark(line, body)) {
+            pending = true;
+        } else if (read_marker(line, m)) {
             auto it = index_.try_emplace(m.file, files_.size()).first;
             if (it->second == files_.size()) files_.push_back(m.file);
             entries_.push_back({n, it->second, m.line, m.counts_on});
+        } else if (pending) {
+            bodies_[n] = body;
+            pending = false;
         }
         p = e + 1;
     }
+}
+
+const BodyPlace* PositionMap::body(long n) const {
+    const auto it = bodies_.find(n);
+    return it == bodies_.end() ? nullptr : &it->second;
 }
 
 SourcePosition PositionMap::find(long n) const {
@@ -104,7 +118,7 @@ std::size_t MessageMapper::name_start(std::string_view line, std::size_t p, std:
     return std::string_view::npos;
 }
 
-std::string MessageMapper::rewrite(std::string_view line) const {
+std::string MessageMapper::rewrite(std::string_view line, std::string* notes) const {
     std::string out;
     std::size_t copied = 0;
     for (std::size_t p = base_.empty() ? line.npos : line.find(base_); p != line.npos; p = line.find(base_, p + 1)) {
@@ -119,6 +133,8 @@ std::string MessageMapper::rewrite(std::string_view line) const {
         out += *src.file;
         write_position(out, pos.syntax, src.line);
         copied = pos.end;
+        const BodyPlace* b = notes ? map_.body(pos.line) : nullptr;
+        if (b) *notes += "note: in expansion of " + b->macro + ", body line " + b->file + ":" + std::to_string(b->line) + "\n";
     }
     out.append(line, copied);
     return out;
@@ -140,18 +156,36 @@ bool read_all(InputFile& f, std::string& out) {
     }
 }
 
+// One output file read and its mapper.
+struct Mapped {
+    std::string text;
+    std::unique_ptr<PositionMap> map;
+    std::unique_ptr<MessageMapper> mapper;
+};
+
+// Each mapper in turn on line; with notes, the notes of every one under it.
+void write_mapped(Console& console, const std::vector<Mapped>& files, std::string_view line, bool ends, bool notes) {
+    std::string text(line), added;
+    for (const Mapped& f : files) text = f.mapper->rewrite(text, notes ? &added : nullptr);
+    if (ends || !added.empty()) text += '\n';
+    console.write(text);
+    console.write(added);
+}
+
 }  // namespace
 
-int map_messages(FileSystem& fs, Console& console, const std::string& name) {
-    std::string text;
-    auto file = fs.open_read(name);
-    if (!file || !read_all(*file, text)) {
-        console.write("can't read the file to map \"" + name + "\"\n");
-        return 255;
+int map_messages(FileSystem& fs, Console& console, const std::vector<std::string>& names, bool notes) {
+    std::vector<Mapped> files(names.size());
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        auto file = fs.open_read(names[k]);
+        if (!file || !read_all(*file, files[k].text)) {
+            console.write("can't read the file to map \"" + names[k] + "\"\n");
+            return 255;
+        }
+        files[k].map = std::make_unique<PositionMap>(files[k].text);
+        files[k].text = std::string();
+        files[k].mapper = std::make_unique<MessageMapper>(names[k], *files[k].map);
     }
-    const PositionMap map(text);
-    text = std::string();
-    const MessageMapper mapper(name, map);
     auto in = fs.open_stdin();
     std::string pending;
     char block[1 << 14];
@@ -159,13 +193,11 @@ int map_messages(FileSystem& fs, Console& console, const std::string& name) {
     for (; n > 0; n = in->read(block, sizeof block)) {
         pending.append(block, static_cast<std::size_t>(n));
         std::size_t from = 0;
-        for (std::size_t e; (e = pending.find('\n', from)) != std::string::npos; from = e + 1) {
-            console.write(mapper.rewrite(std::string_view(pending).substr(from, e - from)));
-            console.write("\n");
-        }
+        for (std::size_t e; (e = pending.find('\n', from)) != std::string::npos; from = e + 1)
+            write_mapped(console, files, std::string_view(pending).substr(from, e - from), true, notes);
         pending.erase(0, from);
     }
-    if (!pending.empty()) console.write(mapper.rewrite(pending));
+    if (!pending.empty()) write_mapped(console, files, pending, false, notes);
     return 0;
 }
 

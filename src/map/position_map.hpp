@@ -26,6 +26,9 @@ public:
 
     // Where line n (from 1) of the output came from.
     SourcePosition find(long n) const;
+    // The body mark (--notes) of line n: the macro body it came from; null
+    // when it came from none.
+    const BodyPlace* body(long n) const;
 
 private:
     struct Entry {
@@ -35,6 +38,7 @@ private:
         bool counts_on;
     };
     std::vector<Entry> entries_;
+    std::unordered_map<long, BodyPlace> bodies_;  // by output line
     std::vector<std::string> files_;
     std::unordered_map<std::string, std::size_t> index_;
 };
@@ -45,8 +49,10 @@ public:
     // name: the output file as given on the command line.
     MessageMapper(std::string name, const PositionMap& map);
 
-    // One message line, without its line end.
-    std::string rewrite(std::string_view line) const;
+    // One message line, without its line end. notes, when given, is told
+    // a line "note: in expansion of M, body line F:L" for each position
+    // mapped whose line a macro body brought.
+    std::string rewrite(std::string_view line, std::string* notes = nullptr) const;
 
 private:
     // Where the file name that ends at e in line begins; npos when the
@@ -62,8 +68,9 @@ private:
 namespace mekro {
 
 // --map: the messages on standard input go to console, positions in the
-// output file name mapped back. Returns the exit status: 0, or 255 when
-// the output file cannot be read.
-int map_messages(FileSystem& fs, Console& console, const std::string& name);
+// output files named mapped back, each by its own marks; with notes, a
+// note under a message for each body line it names. Returns the exit
+// status: 0, or 255 when an output file cannot be read.
+int map_messages(FileSystem& fs, Console& console, const std::vector<std::string>& names, bool notes);
 
 }  // namespace mekro

@@ -179,7 +179,53 @@ void put_converted(OutputBlock& out, const char* p, std::size_t n, char brk) {
 }
 }  // namespace
 
-void write_text(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk) {
+void write_body_mark(OutputBlock& out, const BodyPlace& body) {
+    // xa ends a remark at a ':', and reads what follows: a ':' of the name
+    // is escaped too.
+    std::string name = c_quoted(body.file), file;
+    for (char c : name) file += c == ':' ? std::string("\\072") : std::string(1, c);
+    std::string t = "; in expansion of " + body.macro + ", body line " + file + ", ";
+    append_decimal(t, body.line);
+    out.line(t.data(), t.size());
+}
+
+bool read_body_mark(std::string_view text, BodyPlace& body) {
+    Cursor c{text};
+    if (!c.word("; in expansion of ")) return false;
+    const std::size_t e = c.s.find(", body line \"", c.p);
+    if (e == std::string_view::npos) return false;
+    body.macro.assign(c.s.substr(c.p, e - c.p));
+    c.p = e + std::string_view(", body line \"").size();
+    long line = 0;
+    if (!read_c_quoted(c, body.file) || !c.word(", ") || !c.number(line)) return false;
+    body.line = line;
+    return true;
+}
+
+namespace {
+// write_text with a body mark before each output line a body brought.
+void write_noted(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk,
+                 const std::vector<BodyPlace>& bodies) {
+    for (std::size_t j = 0;; ++j) {
+        if (j < bodies.size() && !bodies[j].macro.empty()) write_body_mark(out, bodies[j]);
+        if (marks && j == 0)
+            marks->text_line(out, at);
+        else if (marks && marks->every_line())
+            marks->next_line(out, at);
+        const void* b = std::memchr(p, brk, n);
+        const std::size_t k = b ? static_cast<std::size_t>(static_cast<const char*>(b) - p) : n;
+        out.line(p, k);
+        if (k == n) return;
+        p += k + 1;
+        n -= k + 1;
+    }
+}
+}  // namespace
+
+void write_text(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk,
+                const std::vector<BodyPlace>* bodies) {
+    if (bodies != nullptr) [[unlikely]]
+        return write_noted(out, marks, at, p, n, brk, *bodies);
     if (marks == nullptr || !marks->every_line()) {
         if (marks) marks->text_line(out, at);
         put_converted(out, p, n, brk);

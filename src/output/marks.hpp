@@ -148,8 +148,27 @@ std::string line_format_names();
 // formats, and what it says.
 bool read_marker(std::string_view text, Marker& m);
 
+// With --notes, where an output line that a macro body brought came from:
+// the macro and the body line. An empty macro: the line came from no body.
+struct BodyPlace {
+    std::string macro;
+    std::string file;
+    long long line = 0;
+};
+
+// The body mark: a remark line, which every assembler the formats serve
+// passes over, written under --notes before an output line from a macro
+// body (before its own mark, when it has one):
+// "; in expansion of M, body line "FILE", N", the name escaped as the C
+// preprocessor escapes it, and a ':' in it as "\072" (xa ends a remark at
+// a ':'). --map reads it back for every format.
+void write_body_mark(OutputBlock& out, const BodyPlace& body);
+bool read_body_mark(std::string_view text, BodyPlace& body);
+
 // Writes one text line: its marks, then bytes [p, p + n), in which the byte
-// brk stands for a line end, then a line end.
-void write_text(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk);
+// brk stands for a line end, then a line end. bodies, when given, holds
+// for each output line where a body brought it from (--notes).
+void write_text(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk,
+                const std::vector<BodyPlace>* bodies = nullptr);
 
 }  // namespace mekro
