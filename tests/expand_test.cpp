@@ -128,10 +128,10 @@ Scanned scanned(const std::string& name, const std::string& body, int parcount, 
             console.text};
 }
 
-TEST(Expander, BodiesWithParametersOfEveryLengthAroundTheShortOnes) {
-    // A body of up to 32 bytes is kept in the table's slot, a longer one in
-    // the entry: both give the same text. The references stand at both
-    // ends of the body and between.
+TEST(Expander, BodiesWithParametersOfEveryLength) {
+    // Bodies are copied in blocks of sixteen around their references: every
+    // length around the block sizes gives the same text. The references
+    // stand at both ends of the body and between.
     for (std::size_t n : {1, 2, 16, 31, 32, 33, 64}) {
         std::string body, want;
         for (std::size_t k = 0; k < n; ++k) {
@@ -146,7 +146,7 @@ TEST(Expander, BodiesWithParametersOfEveryLengthAroundTheShortOnes) {
     }
 }
 
-TEST(Expander, BodiesOfEveryLengthAroundTheShortOnes) {
+TEST(Expander, BodiesOfEveryLength) {
     // The same without parameters, and a '%' in the body is seen.
     for (std::size_t n : {0, 1, 15, 16, 31, 32, 33, 48, 64, 200}) {
         for (bool percent : {false, true}) {
@@ -163,10 +163,10 @@ TEST(Expander, BodiesOfEveryLengthAroundTheShortOnes) {
 }
 
 TEST(Expander, ShortBodiesWithParametersInTheLastSlot) {
-    // A body of up to 32 bytes is copied from the table's slot piece by
-    // piece around its references. The slot holds 32 bytes of body and no
-    // more, and the last slot ends the table: no piece may be read past it
-    // (the sanitizer build sees any byte that is).
+    // A call found in the table's last slot, which ends the table: its body
+    // is copied piece by piece around its references, and nothing past the
+    // slot or the body's room may be read (the sanitizer build sees any
+    // byte that is).
     std::string name;
     for (int i = 0; MacroTable::hash(name) % MacroTable::SLOTS != MacroTable::SLOTS - 1; ++i)
         name = std::string(1, 'F').append(std::to_string(i));

@@ -55,7 +55,7 @@ void Labels::print_value(long long v) {
 inline char* Labels::write_label(char* o) const {
     // At most the prefix and DECIMAL_ROOM bytes: the label of a failed
     // print is the prefix and "null".
-    static_assert(DECIMAL_ROOM >= sizeof prefix16_ && DECIMAL_ROOM >= 4);
+    static_assert(DECIMAL_ROOM >= 4);
     switch (label_.kind) {
     case LabelKind::none: return o;
     case LabelKind::null:
@@ -63,10 +63,7 @@ inline char* Labels::write_label(char* o) const {
         return o + null_label_.size();
     case LabelKind::value: {
         const std::size_t k = prefix_.size();
-        if (k <= sizeof prefix16_)
-            std::memcpy(o, prefix16_, sizeof prefix16_);
-        else
-            std::memcpy(o, prefix_.data(), k);
+        std::memcpy(o, prefix_.data(), k);
         return put_decimal(o + k, label_.value);
     }
     }
@@ -314,7 +311,8 @@ inline bool Labels::close_group(std::size_t i, bool printed, std::size_t& end) {
     return true;
 }
 
-bool Labels::any_group(std::string_view l, std::size_t i0, std::size_t& end) {
+bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& end) {
+    group_ = i0;
     bool printed = false;
     label_ = Label{LabelKind::null, 0};
     const std::size_t n = l.size();
@@ -368,26 +366,6 @@ void Labels::unpopped_notes() {
         const NotePlace& p = pushed_at_[k];
         rep_.note_at(p.file, p.line, "pushed here, never popped" + p.text);
     }
-}
-
-bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& end) {
-    // Most groups are one command with no argument, closed right after it:
-    // those go without the loop of any_group.
-    group_ = i0;
-    const std::size_t i = i0 + 2;
-    if (l.size() - i >= 8) [[likely]] {
-        std::uint64_t v;
-        std::memcpy(&v, l.data() + i, 8);
-        const Key& k = keys[(v >> 8) & 31];
-        constexpr std::uint64_t CLOSE = packed("%%");
-        if ((v & k.mask) == k.word && ((v >> (8 * k.size)) & 0xffff) == CLOSE) {
-            bool printed = false;
-            label_ = Label{LabelKind::null, 0};
-            run(k.op, 1, printed);
-            return close_group(i + k.size, printed, end);
-        }
-    }
-    return any_group(l, i0, end);
 }
 
 }  // namespace mekro

@@ -35,8 +35,6 @@ public:
     void set_prefix(const std::string& prefix) {
         prefix_ = prefix;
         null_label_ = prefix + "null";
-        std::memset(prefix16_, 0, sizeof prefix16_);
-        if (prefix.size() <= sizeof prefix16_) std::memcpy(prefix16_, prefix.data(), prefix.size());
     }
 
     // With --notes: where the group at a position of the text being
@@ -66,8 +64,6 @@ private:
     // Runs the group whose first '%' is at i. True when it closed: end is
     // then the position after its closing pair and label_ what replaces it.
     bool special_function(std::string_view l, std::size_t i, std::size_t& end);
-    // The same for any group.
-    bool any_group(std::string_view l, std::size_t i, std::size_t& end);
     // Ends the group whose closing pair is at i.
     bool close_group(std::size_t i, bool printed, std::size_t& end);
     // The groups of line replaced in out_; false when none closed.
@@ -99,9 +95,6 @@ private:
     Label label_{LabelKind::none, 0};
     std::string prefix_ = "__";
     std::string null_label_ = "__null";  // the label of a failed print
-    // The prefix in sixteen bytes, when it fits: a label takes it in one
-    // fixed copy.
-    char prefix16_[16] = {'_', '_'};
 };
 
 }  // namespace mekro

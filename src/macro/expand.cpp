@@ -285,15 +285,10 @@ void Expander::call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::s
 
 std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view s, std::size_t name_end) {
     if (c.parcount == 0) {
-        // A body without references: one piece.
-        if (c.short_body != 0) {
-            out_.append_padded(c.body, c.short_body - 1u);
-            check_size();
-        } else if (c.special) [[unlikely]] {
+        if (c.special) [[unlikely]]
             return special_call(c, s, name_end);
-        } else {
-            put_body(table_[static_cast<std::size_t>(c.index)]);
-        }
+        // A body without references: one piece.
+        put_body(table_[static_cast<std::size_t>(c.index)]);
         return name_end;
     }
     std::size_t p = arguments(c, s, name_end);
@@ -307,10 +302,7 @@ std::size_t Expander::expand_call(const MacroTable::Callee& c, std::string_view 
         rep_.error("syntax", [&] { unclosed_note(c, s, p); });
         return ABANDONED;
     }
-    if (c.short_body != 0)
-        put_short_body(c);
-    else
-        put_body(table_[static_cast<std::size_t>(c.index)]);
+    put_body(table_[static_cast<std::size_t>(c.index)]);
     return p + 1;
 }
 
@@ -539,30 +531,6 @@ void Expander::put_body(const Macro& m) {
         b = r + 1;
     }
     out_.append_padded(body + b, m.body.size() - b);
-    check_size();
-}
-
-void Expander::put_short_body(const MacroTable::Callee& c) {
-    // As put_body, for a body kept in the slot: its references are the
-    // bytes of a parameter, found in one look at the slot's 32 bytes. A
-    // piece after a reference is copied in blocks that read up to 32 bytes
-    // past its start, past the slot's end: the body is copied out of the
-    // slot first, into room that holds them.
-    char body[2 * MacroTable::SHORT_BODY] = {};
-    std::memcpy(body, c.body, MacroTable::SHORT_BODY);
-    const std::size_t n = c.short_body - 1u;
-    constexpr auto last = static_cast<unsigned char>(PARAM_BASE + MAX_PARAMS - 1);
-    std::uint64_t refs = range_bits64<2>(body, PARAM_BASE, last) & ((std::uint64_t{1} << n) - 1);
-    std::size_t b = 0;
-    for (; refs != 0; refs &= refs - 1) {
-        const std::size_t r = static_cast<std::size_t>(std::countr_zero(refs));
-        out_.append_padded(body + b, r - b);
-        const std::size_t ref = static_cast<unsigned char>(body[r]) - PARAM_BASE;
-        if (ref < c.parcount) out_.append_padded(args_[ref].data(), args_[ref].size());
-        check_size();
-        b = r + 1;
-    }
-    out_.append_padded(body + b, n - b);
     check_size();
 }
 

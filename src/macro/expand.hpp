@@ -160,8 +160,6 @@ private:
     MEKRO_COLD void traced(std::size_t begin, int index);
     // Appends the body of m with args_ in place of its parameters.
     void put_body(const Macro& m);
-    // The same for a body kept in c's slot.
-    void put_short_body(const MacroTable::Callee& c);
     // A text that expansion makes longer than MAX_EXPANDED, counted from
     // its start and with the rest of its line, is taken as the heap running
     // out: macros defined from macros can grow a few short lines into

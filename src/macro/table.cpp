@@ -32,14 +32,10 @@ void MacroTable::index(std::size_t k) {
     c.index = static_cast<int>(k);
     c.size = static_cast<std::uint32_t>(name.size());
     c.special = m.args.any();
-    // A special entry takes the way of a long body without parameters,
-    // where it is told apart (Expander::expand_call).
+    // A special entry takes the way of a body without parameters, where it
+    // is told apart (Expander::expand_call).
     c.parcount = c.special ? 0 : static_cast<std::uint8_t>(m.parcount);
     c.percent = m.percent;
-    if (m.body.size() <= SHORT_BODY && !c.special) {
-        c.short_body = static_cast<std::uint8_t>(1 + m.body.size());
-        std::memcpy(c.body, m.body.data(), m.body.size());
-    }
     slot_of_[k] = static_cast<std::uint32_t>(place(c));
     ++used_;
 }

@@ -93,10 +93,8 @@ public:
 
     // What a call needs of an entry, kept in the entry's slot beside the
     // key of its name, so that most calls read a single line of the cache:
-    // the entry, its parameter count, whether its body holds a '%', and the
-    // body itself when it is short.
+    // the entry, its parameter count and whether its body holds a '%'.
     static constexpr std::size_t KEY = 16;
-    static constexpr std::size_t SHORT_BODY = 32;
     struct Key {
         std::uint64_t lo = 0, hi = 0;
     };
@@ -107,15 +105,10 @@ public:
         std::uint32_t size = 0;    // of the name
         std::uint8_t parcount = 0;
         bool percent = false;      // a '%' stands in the body
-        std::uint8_t short_body = 0;  // 1 + the size of the body in body, or 0
-        // The entry's args say more than its parameter count: parcount and
-        // short_body are then 0, and the entry itself is looked at.
+        // The entry's args say more than its parameter count: parcount is
+        // then 0, and the entry itself is looked at.
         bool special = false;
-        // The body, with zeros after it, when short_body says so: all of its
-        // SHORT_BODY bytes may be read.
-        char body[SHORT_BODY] = {};
     };
-    static_assert(SHORT_BODY >= TextBuffer::READABLE && SHORT_BODY < 255);
     static_assert(sizeof(Callee) == 64);
 
     // The macro that word calls where next_byte follows it: the earliest
