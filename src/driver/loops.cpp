@@ -185,10 +185,10 @@ void Loops::check_depth() {
     if (reader_.playing() >= MAX_LOOP_DEPTH) rep_.fatal("too deep loop");
 }
 
-void Loops::start(Body body, std::string name, std::size_t count, std::vector<std::string> items) {
+void Loops::start(Body body, Header h) {
     // Copies of an empty body leave nothing behind: none is played.
-    if (body.lines.empty() || count == 0) return;
-    reader_.play(std::make_unique<Copies>(table_, rep_, std::move(body), std::move(name), count, std::move(items)));
+    if (body.lines.empty() || h.count == 0) return;
+    reader_.play(std::make_unique<Copies>(table_, rep_, std::move(body), std::move(h.name), h.count, std::move(h.items)));
 }
 
 namespace {
@@ -222,56 +222,61 @@ std::string loop_name(std::string_view s, std::size_t from, Reporter& rep) {
 
 }  // namespace
 
-void Loops::rept(std::string& line, std::size_t pos) {
-    check_depth();
-    const std::size_t q = nextchar(line, pos);
-    const std::size_t e = operand_end(line, q, lexer_);
+std::optional<Loops::Header> Loops::rept_header(std::string& line, std::size_t pos) {
+    const std::size_t q = nextchar(line, pos), e = operand_end(line, q, lexer_);
     const bool named = at(line, e) == ',';
-    std::string count_text = line.substr(q, e - q);
-    if (!named) count_text = line.substr(q);
+    std::string count_text = named ? line.substr(q, e - q) : line.substr(q);
     expander_.process_line(count_text, 0);
     unsigned long count = 0;
-    bool ok = true;
     if (nextchar(count_text, 0) >= count_text.size()) {
         rep_.error("missing argument");
-        ok = false;
-    } else if (!read_count(count_text, count)) {
+        return std::nullopt;
+    }
+    if (!read_count(count_text, count)) {
         rep_.error("bad count");
-        ok = false;
+        return std::nullopt;
     }
-    std::string name;
-    if (ok && named) {
-        name = loop_name(line, e + 1, rep_);
-        ok = !name.empty();
+    Header h;
+    h.count = count;
+    if (named && (h.name = loop_name(line, e + 1, rep_)).empty()) return std::nullopt;
+    return h;
+}
+
+std::optional<Loops::Header> Loops::for_header(std::string& line, std::size_t pos) {
+    const std::size_t a = nextchar(line, pos), e = word_end(line, a);
+    if (a >= line.size()) {
+        rep_.error("missing argument");
+        return std::nullopt;
     }
+    const std::size_t in = e == a ? NO_MATCH : match(line, nextchar(line, e), "in");
+    if (in == NO_MATCH) {
+        rep_.error("syntax");
+        return std::nullopt;
+    }
+    std::string list = line.substr(in);
+    expander_.process_line(list, 0);
+    Header h;
+    h.name = line.substr(a, e - a);
+    h.items = split_items(list, lexer_);
+    h.count = h.items.size();
+    return h;
+}
+
+void Loops::run(Kind k, std::optional<Header> h) {
+    // A header that failed still has its body read, and dropped.
     Body body;
-    if (!read_body(Kind::rept, &body) || !ok) return;
-    start(std::move(body), std::move(name), count, {});
+    if (!read_body(k, &body) || !h) return;
+    start(std::move(body), std::move(*h));
+}
+
+void Loops::rept(std::string& line, std::size_t pos) {
+    check_depth();
+    run(Kind::rept, rept_header(line, pos));
 }
 
 void Loops::for_(std::string& line, std::size_t pos) {
     check_depth();
-    const std::size_t a = nextchar(line, pos), e = word_end(line, a);
-    bool ok = true;
-    std::size_t in = NO_MATCH;
-    if (a >= line.size()) {
-        rep_.error("missing argument");
-        ok = false;
-    } else if (e == a || (in = match(line, nextchar(line, e), "in")) == NO_MATCH) {
-        rep_.error("syntax");
-        ok = false;
-    }
-    std::string name = line.substr(a, e - a);
-    std::vector<std::string> items;
-    if (ok) {
-        std::string list = line.substr(in);
-        expander_.process_line(list, 0);
-        items = split_items(list, lexer_);
-    }
-    Body body;
-    if (!read_body(Kind::for_, &body) || !ok) return;
-    const std::size_t count = items.size();
-    start(std::move(body), std::move(name), count, std::move(items));
+    run(Kind::for_, for_header(line, pos));
 }
 
 void Loops::skip_rept(std::string&, std::size_t) { read_body(Kind::rept, nullptr); }

@@ -5,6 +5,7 @@
 // directives and label groups included, and keeps its source line number.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,13 +52,26 @@ public:
     };
 
 private:
+    // What a loop's header says: NAME (none: empty), the number of copies,
+    // and for #for the items.
+    struct Header {
+        std::string name;
+        std::size_t count = 0;
+        std::vector<std::string> items;
+    };
+    // The headers after their keywords; nothing after a report.
+    std::optional<Header> rept_header(std::string& line, std::size_t pos);
+    std::optional<Header> for_header(std::string& line, std::size_t pos);
+    // Reads the body of a loop of kind k, and plays its copies when the
+    // header h was read.
+    void run(Kind k, std::optional<Header> h);
     // Reads the body of a loop of kind k up to its closing line, into body
     // when given. False when the body could not be taken (reported): the
     // input or its file ended first, or a conditional block crosses its end.
     bool read_body(Kind k, Body* body);
-    // Plays count copies of body. NAME, when not empty, is defined in each
-    // as its item, or without items as its index from 0.
-    void start(Body body, std::string name, std::size_t count, std::vector<std::string> items);
+    // Plays h.count copies of body. NAME, when not empty, is defined in
+    // each as its item, or without items as its index from 0.
+    void start(Body body, Header h);
     // Too deep already: reported, and the run ends.
     void check_depth();
 

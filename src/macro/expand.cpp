@@ -380,44 +380,52 @@ std::size_t Expander::one_argument(std::string_view s, std::size_t from, State& 
 
 template <class State>
 std::size_t Expander::bind(const Macro& m, std::string_view s, std::size_t p, State& q) {
+    Given g;
+    p = read_given(m, s, p, q, g);
+    if (p == ABANDONED || !put_given(m, g)) return ABANDONED;
+    return p;
+}
+
+template <class State>
+std::size_t Expander::read_given(const Macro& m, std::string_view s, std::size_t p, State& q, Given& g) {
+    const std::size_t named = static_cast<std::size_t>(m.parcount) - (m.args.variadic ? 2 : 0);
+    if (at(s, nextchar(s, p + 1)) == ')') return nextchar(s, p + 1);
+    // p stands at the "(" or at the "," before each argument.
+    for (; g.n < named; ++g.n) {
+        std::string_view arg;
+        p = one_argument(s, p + 1, q, arg);
+        const char quote = lexer_.rules().quote;
+        if (arg.size() >= 2 && arg.front() == quote && arg.back() == quote) arg = arg.substr(1, arg.size() - 2);
+        g.arg[g.n] = arg;
+        if (at(s, p) != ',') {
+            ++g.n;
+            break;
+        }
+    }
+    if (at(s, p) == ',' && !m.args.variadic) {
+        rep_.error("too many parameters");
+        return ABANDONED;
+    }
+    if (at(s, p) == ',' || (named == 0 && at(s, p) == '(')) {
+        // The rest, commas and parentheses in pairs included.
+        const std::size_t start = nextchar(s, p + 1);
+        p = rest_end(s, start, q);
+        if (p >= s.size() && open(q)) rep_.error("unterminated string");
+        g.arg[named] = s.substr(start, p - start);
+    }
+    if (at(s, p) == ')') return p;
+    rep_.error("syntax");
+    return ABANDONED;
+}
+
+bool Expander::put_given(const Macro& m, const Given& g) {
     const MacroArgs& x = m.args;
     const std::size_t named = static_cast<std::size_t>(m.parcount) - (x.variadic ? 2 : 0);
-    std::optional<std::string_view> given[MAX_PARAMS];
-    std::size_t n = 0;
-    if (at(s, nextchar(s, p + 1)) == ')') {
-        p = nextchar(s, p + 1);
-    } else {
-        // p stands at the "(" or at the "," before each argument.
-        for (; n < named; ++n) {
-            std::string_view arg;
-            p = one_argument(s, p + 1, q, arg);
-            const char quote = lexer_.rules().quote;
-            if (arg.size() >= 2 && arg.front() == quote && arg.back() == quote) arg = arg.substr(1, arg.size() - 2);
-            given[n] = arg;
-            if (at(s, p) != ',') break;
-        }
-        if (n < named) ++n;
-        if (at(s, p) == ',' && !x.variadic) {
-            rep_.error("too many parameters");
-            return ABANDONED;
-        }
-        if (at(s, p) == ',' || (named == 0 && at(s, p) == '(')) {
-            // The rest, commas and parentheses in pairs included, up to
-            // the closing parenthesis.
-            const std::size_t start = nextchar(s, p + 1);
-            p = rest_end(s, start, q);
-            if (p >= s.size() && open(q)) rep_.error("unterminated string");
-            given[named] = s.substr(start, p - start);
-        }
-    }
-    if (at(s, p) != ')') {
-        rep_.error("syntax");
-        return ABANDONED;
-    }
-    for (std::size_t a = n; a < named; ++a) {
-        if (a < x.defaults.size() && x.defaults[a]) continue;
+    auto default_of = [&](std::size_t a) { return a < x.defaults.size() ? x.defaults[a] : std::nullopt; };
+    for (std::size_t a = g.n; a < named; ++a) {
+        if (default_of(a)) continue;
         rep_.error("missing parameter");
-        return ABANDONED;
+        return false;
     }
     // Every argument is copied into bound_, which has room after it, and
     // then looked at there.
@@ -428,21 +436,18 @@ std::size_t Expander::bind(const Macro& m, std::string_view s, std::size_t p, St
         bound_.append(text);
         from[a + 1] = bound_.size();
     };
-    for (std::size_t a = 0; a < named; ++a) put(a, given[a] ? *given[a] : std::string_view(*x.defaults[a]));
+    for (std::size_t a = 0; a < named; ++a) put(a, g.arg[a] ? *g.arg[a] : std::string_view(*default_of(a)));
     if (x.variadic) {
-        std::string_view rest;
-        if (given[named])
-            rest = *given[named];
-        else if (named < x.defaults.size() && x.defaults[named])
-            rest = *x.defaults[named];
+        const std::optional<std::string> rest_default = default_of(named);
+        const std::string_view rest = g.arg[named] ? *g.arg[named] : rest_default ? std::string_view(*rest_default) : "";
         put(named, rest);
-        char num[DECIMAL_ROOM];
-        const std::size_t count = split_items(rest, lexer_).size();
-        put(named + 1, std::string_view(num, static_cast<std::size_t>(put_decimal(num, static_cast<long long>(count)) - num)));
+        std::string count;
+        append_decimal(count, static_cast<long long>(split_items(rest, lexer_).size()));
+        put(named + 1, count);
     }
     const std::string_view all = bound_.view();
     for (std::size_t a = 0; a < static_cast<std::size_t>(m.parcount); ++a) args_[a] = all.substr(from[a], from[a + 1] - from[a]);
-    return p;
+    return true;
 }
 
 template <class State>

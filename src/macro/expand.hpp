@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,19 @@ private:
     // Moves q past c; true when c lies outside strings.
     bool free_byte(bool& q, char c) const;
     bool free_byte(LexState& q, char c) const;
+    // The arguments a call gives: one for each named parameter up to n,
+    // and the rest for a "...", when there are any.
+    struct Given {
+        std::optional<std::string_view> arg[MAX_PARAMS];
+        std::size_t n = 0;
+    };
+    // Reads them from the "(" at p; the position of the closing
+    // parenthesis, or ABANDONED.
+    template <class State>
+    std::size_t read_given(const Macro& m, std::string_view s, std::size_t p, State& q, Given& g);
+    // Binds them into args_ with the defaults and the rest's number; false
+    // when a parameter without a default has no argument.
+    bool put_given(const Macro& m, const Given& g);
     // The argument that begins at or after from (blanks skipped), as
     // arguments() takes it: [start, end) into given, its end returned.
     template <class State>
