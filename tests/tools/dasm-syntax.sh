@@ -3,13 +3,14 @@
 # source full of what mekro reads otherwise by its own rules assembles to
 # the bytes that dasm makes from the files themselves. A character
 # constant is an apostrophe and the one byte after it, with no closing
-# quote, so dasm has no ';' but has ';. Every directive of dasm may be
-# written with a "#" before it; the manual's #ELSE and #ENDIF in capitals
-# close a block of dasm's own that mekro's #else and #endif would not.
-# dasm looks for a file it includes in the current folder, so the files
-# themselves are assembled with -I for the one beside the including file.
-# (Lines of more than about 500 bytes of operands make dasm fail; the long
-# line is long in its remark.)
+# quote, so dasm has no ';' but has '; and '\ at the end of a line is the
+# constant of a backslash. Every directive of dasm may be written with a
+# "#" before it; the manual's #ELSE and #ENDIF in capitals close a block of
+# dasm's own that mekro's #else and #endif would not. dasm looks for a
+# file it includes in the current folder, so the files themselves are
+# assembled with -I for the one beside the including file. (Lines of more
+# than about 500 bytes of operands make dasm fail; the long line is long
+# in its remark.)
 . "$(dirname "$0")/lib.sh"
 need dasm
 
@@ -24,6 +25,7 @@ seven = 7
         lda #';
         dc.b ';, NINE ; remark
         dc.b '", NINE
+        cmp #'\
         dc.b "\", ";", NINE
         dc.b "x;y", NINE ; remark "
 #byte $42
