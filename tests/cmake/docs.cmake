@@ -243,11 +243,13 @@ set(_docs_examples
   "greet-c64@-dC64|-o|greet.s|greet.asm@greet.s@greet-c64.out@0@Working...|target: C64|done, no errors"
   "greet-vic20@-dVIC20|-o|greet.s|greet.asm@greet.s@greet-vic20.out@0@Working...|target: VIC-20|done, no errors"
   "greet-none@-o|greet.s|greet.asm@greet.s@-@255@Working...|In file \"machine.inc\",Included from greet.asm:7|machine.inc:33: preprocessing stopped"
-  # The examples are clean code: --warn says nothing of them.
-  "hello-warn@--warn|hello.asm@mekro.out@hello.out@0@Working...|done, no errors"
-  "hello-pal-warn@-q|--warn|-dPAL|hello.asm@mekro.out@hello-pal.out@0@"
-  "greet-c64-warn@--warn|-dC64|-o|greet.s|greet.asm@greet.s@greet-c64.out@0@Working...|target: C64|done, no errors"
-  "greet-vic20-warn@--warn|-dVIC20|-o|greet.s|greet.asm@greet.s@greet-vic20.out@0@Working...|target: VIC-20|done, no errors"
+  # The examples are clean code: --warn --notes says nothing of them.
+  "hello-warn@--warn|--notes|hello.asm@mekro.out@hello.out@0@Working...|done, no errors"
+  "hello-pal-warn@-q|--warn|--notes|-dPAL|hello.asm@mekro.out@hello-pal.out@0@"
+  "greet-c64-warn@--warn|--notes|-dC64|-o|greet.s|greet.asm@greet.s@greet-c64.out@0@Working...|target: C64|done, no errors"
+  "greet-vic20-warn@--warn|--notes|-dVIC20|-o|greet.s|greet.asm@greet.s@greet-vic20.out@0@Working...|target: VIC-20|done, no errors"
+  # With --notes the #error that stops a run shows its text.
+  "greet-none-notes@--notes|-o|greet.s|greet.asm@greet.s@-@255@Working...|In file \"machine.inc\",Included from greet.asm:7|machine.inc:33: preprocessing stopped|machine.inc:33: note: #error no machine chosen: use -dC64 or -dVIC20"
 )
 foreach(_case ${_docs_examples})
   string(REPLACE "@" ";" _f "${_case}")

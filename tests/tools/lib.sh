@@ -32,11 +32,12 @@ has() {
 }
 
 # mekro ARGS...: runs mekro, which must succeed and say nothing (-q); the
-# tests' programs are clean code, so --warn says nothing of them either.
+# tests' programs are clean code, so --warn --notes says nothing of them
+# either.
 mekro() {
     local out
-    out=$("$MEKRO" -q --warn "$@") || fail "mekro --warn $*: status $?"$'\n'"$out"
-    [ -z "$out" ] || fail "mekro --warn $* said:"$'\n'"$out"
+    out=$("$MEKRO" -q --warn --notes "$@") || fail "mekro --warn --notes $*: status $?"$'\n'"$out"
+    [ -z "$out" ] || fail "mekro --warn --notes $* said:"$'\n'"$out"
     out=$("$MEKRO" -q "$@") || fail "mekro $*: status $?"$'\n'"$out"
     [ -z "$out" ] || fail "mekro $* said:"$'\n'"$out"
 }
