@@ -26,7 +26,7 @@ constexpr std::string_view LONG_USAGE =
     "  --label-prefix=TEXT  - generated labels are TEXT and a number (default __)\n"
     "  --include-dir=DIR    - search DIR for #include <name> first (repeatable)\n"
     "  --deps=FILE          - write a make dependency file\n"
-    "  --map=OUTFILE        - map assembler messages on standard input back to the sources\n"
+    "  --map=OUTFILE        - map assembler messages on standard input back to the sources (repeatable)\n"
     "  --warn               - warn where mekro's rules silently change what a line says\n"
     "  --notes              - add notes under messages that lead to the cause\n"
     "  --syntax=ASM         - read sources as ASM does: mekro, ca65, 64tass, acme, xa or dasm\n"

@@ -10,7 +10,7 @@ long options:
   --label-prefix=TEXT  - generated labels are TEXT and a number (default __)
   --include-dir=DIR    - search DIR for #include <name> first (repeatable)
   --deps=FILE          - write a make dependency file
-  --map=OUTFILE        - map assembler messages on standard input back to the sources
+  --map=OUTFILE        - map assembler messages on standard input back to the sources (repeatable)
   --warn               - warn where mekro's rules silently change what a line says
   --notes              - add notes under messages that lead to the cause
   --syntax=ASM         - read sources as ASM does: mekro, ca65, 64tass, acme, xa or dasm
