@@ -213,7 +213,7 @@ void Run::read_lines() {
         if (reader_.readline(lbuf_) == -1) break;
         std::size_t f = nextchar(lbuf_, 0);
         if (f >= lbuf_.size()) continue;
-        if (lbuf_[f] == '#') {
+        if (lbuf_[f] == lexer_.rules().directive) {
             dispatcher_.dispatch(lbuf_, f);
             continue;
         }

@@ -116,7 +116,7 @@ int LineReader::readline(std::string& out) {
         }
         int c = get(s);
         if (c < 0) break;
-        if (c == '\\' && !pending) {
+        if (c == lex::BACKSLASH && !pending) {
             pending = true;
             continue;
         }
@@ -128,7 +128,7 @@ int LineReader::readline(std::string& out) {
                     rep_.error("line too long");
                     return 0;
                 }
-                out.push_back('\\');
+                out.push_back(lex::BACKSLASH);
                 return 0;
             }
             if (pending) {
@@ -144,7 +144,7 @@ int LineReader::readline(std::string& out) {
         start();
         if (pending) {
             pending = false;
-            out.push_back('\\');
+            out.push_back(lex::BACKSLASH);
             if (out.size() >= max_line) {
                 s.pushed = c;  // no room for the pair: c begins the next line
                 continue;

@@ -75,6 +75,8 @@ namespace {
 // protect a byte, by mekro's row and by any row.
 constexpr ByteClass MEKRO_STOPS = (stop_classes(MEKRO_RULES) & ~bytes::REMARK) | bytes::PERCENT;
 constexpr ByteClass ANY_STOPS = bytes::QUOTE | bytes::APOSTROPHE | bytes::BACKSLASH | bytes::PERCENT;
+// The byte a group's pair is made of.
+constexpr char GROUP = MEKRO_RULES.group;
 }  // namespace
 
 std::string_view Labels::process(std::string_view line) {
@@ -105,7 +107,7 @@ bool Labels::plain_groups(std::string_view line) {
             return scan_groups(line, i, copied, changed);
         }
         std::size_t end;
-        if (line[i + 1] != '%' || !special_function(line, i, end)) {
+        if (line[i + 1] != MEKRO_RULES.group || !special_function(line, i, end)) {
             ++i;
             continue;
         }
@@ -325,15 +327,15 @@ bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& e
             m = i + k->size;
             after = byte_of(v, k->size);
             run(k->op, argument(*k, v, m, after), printed);
-        } else if (byte_of(v, 0) == '%') {
-            if (byte_of(v, 1) == '%') return close_group(i, printed, end);
+        } else if (byte_of(v, 0) == GROUP) {
+            if (byte_of(v, 1) == GROUP) return close_group(i, printed, end);
             // A lone '%' is no command: step over it.
             rep_.error("unknown specialfunction", [&] { unknown_note(l.substr(i, 1)); });
             ++i;
             continue;
         } else {
             m = i;
-            while (m < n && l[m] != ',' && l[m] != '%') ++m;
+            while (m < n && l[m] != ',' && l[m] != GROUP) ++m;
             rep_.error("unknown specialfunction", [&] { unknown_note(l.substr(i, m - i)); });
             after = at(l, m);
         }
@@ -341,8 +343,8 @@ bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& e
             i = m + 1;
             continue;
         }
-        if (after == '%' && at(l, m + 1) == '%') return close_group(m, printed, end);
-        if (m < n && after != '%')
+        if (after == GROUP && at(l, m + 1) == GROUP) return close_group(m, printed, end);
+        if (m < n && after != GROUP)
             rep_.error("\",\" expected", [&] {
                 rep_.note(expected("\",\" or \"%%\" after " + quoted(l.substr(i, m - i)), l, m));
             });

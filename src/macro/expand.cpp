@@ -272,7 +272,7 @@ void Expander::call(Scan& sc, const MacroTable::Callee& c, std::size_t w, std::s
         traced(begin, c.index);
     if (after == ABANDONED) {
         // The call and the rest of the line stay as they are.
-        sc.r.percent |= sc.s.find('%', w) != std::string_view::npos;
+        sc.r.percent |= sc.s.find(MEKRO_RULES.group, w) != std::string_view::npos;
         sc.copied = w;
         sc.i = sc.s.size();
         sc.done = true;

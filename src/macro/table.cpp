@@ -94,11 +94,11 @@ void MacroTable::append(std::string name, std::string body, int parcount, MacroA
                         std::shared_ptr<const MacroOrigin> origin) {
     Macro m{std::move(name), std::move(body), parcount, {}, false, std::move(args), std::move(origin)};
     // A default may bring a '%' in.
-    for (const auto& d : m.args.defaults) m.percent |= d && d->find('%') != std::string::npos;
+    for (const auto& d : m.args.defaults) m.percent |= d && d->find(MEKRO_RULES.group) != std::string::npos;
     for (std::size_t b = 0; b < m.body.size(); ++b) {
         const auto c = static_cast<unsigned char>(m.body[b]);
         if (c >= PARAM_BASE && c < PARAM_BASE + MAX_PARAMS) m.refs.push_back(static_cast<std::uint32_t>(b));
-        m.percent |= c == '%';
+        m.percent |= c == static_cast<unsigned char>(MEKRO_RULES.group);
     }
     // The expander copies a body in blocks that may read past its end:
     // zeros are kept there.

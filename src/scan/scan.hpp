@@ -34,7 +34,7 @@ inline char at(std::string_view s, std::size_t pos) { return pos < s.size() ? s[
 // follows pos: what may stand after the operands of a directive.
 inline bool ends_operands(std::string_view s, std::size_t pos) {
     const char c = at(s, nextchar(s, pos));
-    return c == '\0' || c == ';';
+    return c == '\0' || c == MEKRO_RULES.remark;
 }
 
 // The position after pattern when pattern stands at pos and a separator
