@@ -27,7 +27,7 @@ void Run::noted_line(std::string_view line, std::size_t first) {
         body_places();
         bodies_at_ = &bodies_;
     }
-    put_result(line, r, first, false);
+    put_read_result(line, r, first);
     rep_.context = nullptr;
     bodies_at_ = nullptr;
 }

@@ -225,7 +225,7 @@ void Run::read_lines() {
         if (opts_.notes)
             noted_line(lbuf_, f);
         else
-            expand_line(lbuf_, f);
+            expand_read_line(lbuf_, f);
     }
 }
 

@@ -99,6 +99,10 @@ private:
     void expand_words_line(std::string_view line, std::size_t first, std::size_t cut);
     // Writes what expansion made of line: r.
     void put_result(std::string_view line, const Expander::Result& r, std::size_t first, bool padded);
+    // The same for a line of the reader's buffer, whose calls may have put
+    // in lines to be read again (--ext).
+    void expand_read_line(std::string_view line, std::size_t first);
+    void put_read_result(std::string_view line, const Expander::Result& r, std::size_t first);
     // Writes a line as it was read, neither expanded nor cut; first is its
     // first non-blank byte.
     void put_as_read(std::string_view line, std::size_t first);

@@ -226,18 +226,25 @@ MEKRO_FLATTEN void Run::expand_words_line(std::string_view line, std::size_t fir
     put_result(line, expander_.expand_words(line, first, cut), first, true);
 }
 
+void Run::expand_read_line(std::string_view line, std::size_t first) {
+    put_read_result(line, expander_.expand(line), first);
+}
+
+void Run::put_read_result(std::string_view line, const Expander::Result& r, std::size_t first) {
+    // Only a line of the reader's way can hold a call that put loop
+    // directives in (--ext): the block's way is not taken while a macro
+    // holds them. Its lines are read as source lines, at this line's number.
+    if (r.changed && expander_.lines()) [[unlikely]] {
+        expander_.clear_lines();
+        loops_.play_text(expander_.text(), positions_.line);
+        return;
+    }
+    put_result(line, r, first, false);
+}
+
 void Run::put_result(std::string_view line, const Expander::Result& r, std::size_t first, bool padded) {
     std::string_view text = line.substr(0, r.cut);
-    if (r.changed) {
-        text = expander_.text();
-        if (expander_.lines()) [[unlikely]] {
-            expander_.clear_lines();
-            // A call put loop directives in (--ext): its lines are read as
-            // source lines, at this line's number.
-            loops_.play_text(text, positions_.line);
-            return;
-        }
-    }
+    if (r.changed) text = expander_.text();
     if (r.percent) text = labels_.process(text);
     // A text that is not the line's own lies in a buffer.
     if (text.data() != line.data())
