@@ -34,8 +34,8 @@ void check_word_scan(const MacroTable& t, const std::string& text, bool remarks,
                      const std::string& said) {
     const std::size_t first = text.find_first_not_of(" \t");
     std::size_t cut = 0;
-    while (cut < text.size() && !in_class(text[cut], bytes::TEXT_STOP | bytes::REMARK)) ++cut;
-    if (first >= cut || (cut < text.size() && (text[cut] != ';' || !remarks))) return;
+    while (cut < text.size() && !in_class(text[cut], Expander::simple_stops(false, true))) ++cut;
+    if (first >= cut || (cut < text.size() && (text[cut] != MEKRO_RULES.remark || !remarks))) return;
     Positions positions;
     StringConsole console;
     Reporter rep(positions, console);

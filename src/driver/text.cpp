@@ -105,10 +105,9 @@ bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cu
     return bits.stop != 0 ? short_line<Text>(p, bits, l) : long_line<Text>(p, l);
 }
 
-// The text stops of a line by a row of the lexer, remarks cut or kept.
-constexpr ByteClass text_classes(bool constants, bool cut) {
-    return bytes::TEXT_STOP | (cut ? bytes::REMARK : 0) | (constants ? bytes::APOSTROPHE : 0);
-}
+// The text stops of a line by a row of the lexer, remarks cut or kept: the
+// expander says what a simple line is.
+constexpr ByteClass text_classes(bool constants, bool cut) { return Expander::simple_stops(constants, cut); }
 static_assert(text_classes(false, true) == detail::text_stops<Remarks::cut> &&
               text_classes(false, false) == detail::text_stops<Remarks::keep>);
 

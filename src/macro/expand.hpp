@@ -50,6 +50,14 @@ public:
     // else is looked for. A call whose arguments reach past cut sends the
     // rest of the line through the whole scan.
     Result expand_words(std::string_view s, std::size_t first, std::size_t cut);
+    // What makes a line simple, so that expand_words may take it: its first
+    // byte of these classes, if it has one, is the remark byte (when
+    // remarks are cut). They are the control bytes and the backslash, a
+    // '"' and a '%', the apostrophe where the row reads constants, and the
+    // remark byte.
+    static constexpr ByteClass simple_stops(bool constants, bool cut) {
+        return bytes::TEXT_STOP | (cut ? bytes::REMARK : 0) | (constants ? bytes::APOSTROPHE : 0);
+    }
     std::string_view text() const { return out_.view(); }
 
     // Expands line[from..] in place; the text before from is left alone.
