@@ -63,28 +63,9 @@ MEKRO_FLATTEN Expander::Result Expander::expand_words(std::string_view s, std::s
     sc.words = table_.defcount() != 0;
     sc.i = first;
     out_.clear();
-    while (sc.words && sc.i < cut && !sc.done) {
-        // As plain_run, with no stop to look for.
-        const std::size_t base = sc.i;
-        const std::size_t len = std::min<std::size_t>(cut - base, 64);
-        const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
-        const char* p = s.data() + base;
-        // Most windows hold no byte that begins a macro's name: their words
-        // are never sorted out.
-        const std::uint64_t firsts = len <= 16   ? first_bytes<1>(p, valid)
-                                     : len <= 32 ? first_bytes<2>(p, valid)
-                                                 : first_bytes<4>(p, valid);
-        if (firsts == 0 && (len < 64 || !in_class(p[63], bytes::NAME))) {
-            sc.i = base + len;
-            continue;
-        }
-        const std::uint64_t name = len <= 16 ? names<1>(p, valid) : len <= 32 ? names<2>(p, valid) : names<4>(p, valid);
-        while (sc.i < base + len && !sc.done) {
-            if (words(sc, base, name & (~std::uint64_t{0} << (sc.i - base)), firsts)) continue;
-            // A word that runs on past the window cannot begin a call.
-            sc.i = len == 64 && (name >> 63) ? word_end(s, base + 64) : base + len;
-        }
-    }
+    // No stop to look for before cut: windows without a byte that begins a
+    // macro's name are passed over.
+    if (sc.words) window_run<0, true>(sc, cut);
     // An abandoned call keeps the rest of the line, its remark too.
     if (sc.done) sc.r.cut = s.size();
     if (sc.i > cut && !sc.done) {
@@ -180,15 +161,32 @@ template <ByteClass Stops>
 void Expander::plain_run(Scan& sc) {
     // No backslash protects the byte at i and no string is open: up to the
     // next byte that changes that (or starts a remark), only words matter.
-    // The text goes 64 bytes at a time, sorted into class bits once, and
-    // every word is looked up at its first byte. A call reads only its own
-    // text, so the bits stay good for what follows it.
+    window_run<Stops, false>(sc, sc.s.size());
+}
+
+template <ByteClass Stops, bool Firsts>
+void Expander::window_run(Scan& sc, std::size_t end) {
+    // The text up to end goes 64 bytes at a time, sorted into class bits
+    // once, and every word is looked up at its first byte; the run ends at
+    // the first byte of Stops. A call reads only its own text, so the bits
+    // stay good for what follows it. Firsts: only words that begin with a
+    // byte between the least and the greatest first byte of the macros'
+    // names are looked up, and a window without one is passed over.
     const std::string_view s = sc.s;
-    while (sc.i < s.size()) {
+    while (sc.i < end) {
         const std::size_t base = sc.i;
-        const std::size_t len = std::min<std::size_t>(s.size() - base, 64);
+        const std::size_t len = std::min<std::size_t>(end - base, 64);
         const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
         const char* p = s.data() + base;
+        std::uint64_t firsts = ~std::uint64_t{0};
+        if constexpr (Firsts) {
+            firsts = len <= 16 ? first_bytes<1>(p, valid) : len <= 32 ? first_bytes<2>(p, valid) : first_bytes<4>(p, valid);
+            // A word that runs on past the window is not passed over.
+            if (firsts == 0 && (len < 64 || !in_class(p[63], bytes::NAME))) {
+                sc.i = base + len;
+                continue;
+            }
+        }
         // Most lines are short: their bits come from the first 16 or 32
         // bytes.
         const Bits64 bits = len <= 16   ? classify<Stops, 1>(p, valid, sc.words)
@@ -198,13 +196,15 @@ void Expander::plain_run(Scan& sc) {
             const std::uint64_t from = ~std::uint64_t{0} << (sc.i - base);
             const std::uint64_t stops = bits.stop & from;
             const std::uint64_t before = (stops ? (stops & (~stops + 1)) - 1 : valid) & from;
-            sc.r.percent |= (bits.percent & before) != 0;
-            if (sc.words && words(sc, base, bits.name & before, ~std::uint64_t{0})) continue;
+            if constexpr (Stops != 0) sc.r.percent |= (bits.percent & before) != 0;
+            if (sc.words && words(sc, base, bits.name & before, firsts)) continue;
             if (stops) {
                 sc.i = base + static_cast<std::size_t>(std::countr_zero(stops));
                 return;
             }
-            sc.i = base + len;
+            // A word that runs on past the window and was not looked up
+            // (Firsts) cannot begin a call.
+            sc.i = len == 64 && (bits.name >> 63) ? word_end(s, base + 64) : base + len;
         }
         if (sc.done) return;
     }
@@ -212,19 +212,18 @@ void Expander::plain_run(Scan& sc) {
 
 template <ByteClass Stops, unsigned Groups>
 Expander::Bits64 Expander::classify(const char* p, std::uint64_t valid, bool words) {
-    Bits64 b{class_bits64<Stops, 256, Groups>(p) & valid, class_bits64<bytes::PERCENT, 256, Groups>(p), 0};
-    // A byte from 128 on is seldom there, and seldom a letter.
-    if (!words)
-        b.name = 0;
-    else if (class_bits64<bytes::HIGH, 256, Groups>(p) & valid)
-        b.name = class_bits64<bytes::NAME, 256, Groups>(p) & valid;
-    else
-        b.name = class_bits64<bytes::NAME, 128, Groups>(p) & valid;
+    Bits64 b{0, 0, 0};
+    if constexpr (Stops != 0) {
+        b.stop = class_bits64<Stops, 256, Groups>(p) & valid;
+        b.percent = class_bits64<bytes::PERCENT, 256, Groups>(p);
+    }
+    if (words) b.name = names<Groups>(p, valid);
     return b;
 }
 
 template <unsigned Groups>
 std::uint64_t Expander::names(const char* p, std::uint64_t valid) {
+    // A byte from 128 on is seldom there, and seldom a letter.
     if (class_bits64<bytes::HIGH, 256, Groups>(p) & valid) return class_bits64<bytes::NAME, 256, Groups>(p) & valid;
     return class_bits64<bytes::NAME, 128, Groups>(p) & valid;
 }

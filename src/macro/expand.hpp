@@ -95,6 +95,8 @@ private:
     void step_by_rules(Scan& sc, LexState& st);
     template <ByteClass Stops>
     void plain_run(Scan& sc);
+    template <ByteClass Stops, bool Firsts>
+    void window_run(Scan& sc, std::size_t end);
     // Class bits of 64 bytes: bit k for byte k.
     struct Bits64 {
         std::uint64_t stop, percent, name;
