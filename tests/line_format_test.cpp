@@ -178,6 +178,39 @@ TEST(LineFormat, EveryFormatReadsBackTheNamesItWrote) {
     }
 }
 
+// With --notes every format carries, before each line a body brought, the
+// macro and the body line, and --map --notes reads them back under the
+// message of that line, whatever bytes the name of the body's file holds.
+TEST(LineFormat, EveryFormatReadsBackTheBodyMarks) {
+    const std::string lib = "l:i\"b\\\t,x.inc";  // as found by <...>, and named so
+    for (const LineFormat& format : line_formats()) {
+        MemoryFileSystem fs;
+        StringConsole console;
+        fs.files["main.asm"] = "#include <" + lib + ">\nzero\nBODY\nthree\n";
+        fs.files["sys/" + lib] = "#begindef BODY\n one\n\n two\n#enddef\n";
+        mekro::Run run(fs, console, {"sys/%s"});
+        ASSERT_EQ(run.main({"mekro", "-q", "--notes", "--line-format=" + std::string(format.name), "main.asm"}), 0)
+            << console.text;
+        const std::string out = fs.files["mekro.out"];
+        std::string messages;
+        long n = 0;
+        for (std::size_t p = 0; p < out.size(); p = out.find('\n', p) + 1) {
+            const std::string line = out.substr(p, out.find('\n', p) - p);
+            ++n;
+            if (line == "zero" || line == "one" || line == "" || line == " two" || line == "three")
+                messages += "mekro.out:" + std::to_string(n) + ": " + (line.empty() ? "empty" : line) + "\n";
+        }
+        fs.standard_input = messages;
+        StringConsole mapped;
+        mekro::Run mapper(fs, mapped);
+        ASSERT_EQ(mapper.main({"mekro", "--notes", "--map=mekro.out"}), 0);
+        const std::string note = "note: in expansion of BODY, body line " + lib + ":";
+        EXPECT_EQ(mapped.text, "main.asm:2: zero\nmain.asm:3: one\n" + note + "2\nmain.asm:3: empty\n" + note +
+                                   "3\nmain.asm:3:  two\n" + note + "4\nmain.asm:4: three\n")
+            << format.name << "\n" << out;
+    }
+}
+
 TEST(LineFormat, LAloneIsTheMekroFormatAndTheFormatImpliesL) {
     Fixture a, b;
     ASSERT_EQ(a.run({"-l"}), 0);
