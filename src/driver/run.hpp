@@ -152,9 +152,13 @@ private:
     // The call of the text being processed whose body holds position at,
     // or null.
     const Expander::Span* span_at(std::size_t at) const;
+    // The line breaks of the text being processed in [from, to).
+    std::size_t breaks_between(std::size_t from, std::size_t to);
+    // The body line of call s that position at of the text lies on.
+    BodyPlace body_place(const Expander::Span& s, std::size_t at);
     // Where the text at position at of the processed text stands: a body
     // line, or the line read.
-    NotePlace place_of(std::size_t at) const;
+    NotePlace place_of(std::size_t at);
     // "FILE:LINE: note: "NAME": REASON", placed on the command line, for a
     // file that could not be opened or written.
     void file_note(const std::string& name, const std::string& reason);
@@ -189,6 +193,7 @@ private:
     std::unique_ptr<LineMarks> marks_;  // none: no marks
     std::vector<Expander::Span> spans_;  // of the line being processed, with --notes
     std::string_view noted_text_;        // the text label groups run on, with --notes
+    std::vector<std::size_t> breaks_;  // of noted_text_, when asked for
     std::vector<BodyPlace> bodies_;
     const std::vector<BodyPlace>* bodies_at_ = nullptr;  // bodies_ while they are of the line written
     std::string lbuf_;
