@@ -17,7 +17,7 @@ void MacroTable::index(std::size_t k) {
         ++hidden_;
         return;
     }
-    if (4 * (used_ + 1) > slots_.size()) grow();
+    if ((slots_.size() < QUARTER_SLOTS ? 2 : 4) * (used_ + 1) > slots_.size()) grow();
     // A name only widens the range of first bytes; none yet: the range is
     // its first byte alone.
     const unsigned char first = first_byte(name);

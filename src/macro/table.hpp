@@ -137,9 +137,12 @@ public:
     bool full() const { return entries_.size() >= room_; }
     void lift_room() { room_ = SIZE_MAX; }
 
-    // Open addressing over a table at most a quarter full: none until the
+    // Open addressing over a table at most half full while it is small
+    // (under QUARTER_SLOTS slots, so that a run of a few dozen names touches
+    // few pages) and at most a quarter full from then on: none until the
     // first name comes, then MIN_SLOTS slots, doubled as names come.
     static constexpr std::size_t MIN_SLOTS = 64;
+    static constexpr std::size_t QUARTER_SLOTS = 512;
     // The slots of a table of MAX_DEFS names.
     static constexpr std::size_t SLOTS = 2048;
     static_assert(SLOTS >= 4 * MAX_DEFS && SLOTS < 8 * MAX_DEFS && (MIN_SLOTS & (MIN_SLOTS - 1)) == 0);
