@@ -9,6 +9,11 @@
 
 namespace mekro {
 
+// How far a block copy of a text may read past the text's end, and write
+// past the room it asked for: the slack that the read block, the text
+// buffers and the output block each leave is a multiple of it.
+inline constexpr std::size_t COPY_SLACK = 64;
+
 class AlignedBlock {
 public:
     static constexpr std::size_t ALIGN = 4096;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/block.hpp"
 #include "base/compiler.hpp"
 
 namespace mekro {
@@ -16,7 +17,7 @@ class TextBuffer {
 public:
     // Bytes past the end of the text that may be read (their values are of
     // no use): block copies run past what they need.
-    static constexpr std::size_t SLACK = 64;
+    static constexpr std::size_t SLACK = COPY_SLACK;
 
     TextBuffer() : data_(new char[INITIAL + SLACK]()), cap_(INITIAL) {}
 

@@ -119,9 +119,6 @@ private:
     enum class TextAt : unsigned char { string, block, buffer };
     template <TextAt Where>
     void put_text(std::string_view text, std::size_t first);
-    // Puts the text and its line end out from p; breaks: line breaks are
-    // turned into line ends.
-    void copy_out(const char* p, std::size_t n, bool breaks);
     Place place() const { return Place{positions_.line, positions_.chain(), positions_.chain_id()}; }
     // The dependency file, when one is asked for; false when it could not
     // be written (the message is printed).

@@ -14,7 +14,7 @@ namespace mekro {
 
 // A line of the read block ends before the block does, and READ_PAD bytes
 // follow that end: the expander may read 64 bytes past the line.
-static_assert(READ_PAD >= 64);
+static_assert(READ_PAD >= 64 && TextBuffer::SLACK >= COPY_SLACK && READ_PAD >= COPY_SLACK);
 
 namespace {
 
@@ -130,29 +130,12 @@ inline void Run::put_text(std::string_view text, std::size_t first) {
     const std::size_t n = text.size() - start;
     if (Where == TextAt::block) {
         // The caller sees to it that no marks are asked for.
-        copy_out(text.data() + start, n, false);
+        out_.text_padded(text.data() + start, n, false, LINE_BREAK);
     } else if (Where == TextAt::string || marks_ || n > OUT_BLOCK / 2) {
         write_text(out_, marks_.get(), place(), text.data() + start, n, LINE_BREAK, bodies_at_);
     } else {
-        copy_out(text.data() + start, n, true);
+        out_.text_padded(text.data() + start, n, true, LINE_BREAK);
     }
-}
-
-inline void Run::copy_out(const char* from, std::size_t n, bool breaks) {
-    // Sixteen bytes at a time: the text and the output block both have room
-    // past the end. A line shorter than 64 bytes goes over in one fixed copy
-    // of 64.
-    static_assert(OUT_SLACK >= 64 && READ_PAD >= 64 && TextBuffer::SLACK >= 64);
-    char* o = out_.reserve(n + 1);
-    if (breaks) {
-        copy_replacing(o, from, n < 64 ? 64 : n, LINE_BREAK, '\n');
-    } else if (n < 64) {
-        for (std::size_t k = 0; k < 64; k += 16) copy16(o + k, from + k);
-    } else {
-        for (std::size_t k = 0; k < n; k += 16) copy16(o + k, from + k);
-    }
-    o[n] = '\n';
-    out_.done(o + n + 1);
 }
 
 void Run::block_lines() {

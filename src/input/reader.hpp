@@ -23,7 +23,7 @@ namespace mekro {
 // The line limit of mekro's own rules.
 inline constexpr std::size_t MAX_LINE = MEKRO_RULES.max_line;
 inline constexpr std::size_t READ_BLOCK = 1 << 17;
-inline constexpr std::size_t READ_PAD = 192;
+inline constexpr std::size_t READ_PAD = 3 * COPY_SLACK;
 // Lines that players hand out in one run, at most: loops nested deep with
 // large counts end the run here instead of running for days.
 inline constexpr long long MAX_PLAYED = 1 << 22;

@@ -6,13 +6,15 @@
 #include <memory>
 #include <string>
 #include "base/block.hpp"
+#include "base/compiler.hpp"
 #include "base/fs.hpp"
+#include "scan/fastscan.hpp"
 
 namespace mekro {
 
 inline constexpr std::size_t OUT_BLOCK = 1 << 17;
 // Room after the bytes asked for that a block copy may write into.
-inline constexpr std::size_t OUT_SLACK = 128;
+inline constexpr std::size_t OUT_SLACK = 2 * COPY_SLACK;
 
 class OutputBlock {
 public:
@@ -45,6 +47,23 @@ public:
     void end_line() {
         *reserve(1) = '\n';
         ++len_;
+    }
+    // n bytes of text from p, at most OUT_BLOCK / 2, and a line end, where
+    // COPY_SLACK bytes after p[0, n) may be read: sixteen bytes at a time,
+    // and a text shorter than COPY_SLACK in one fixed copy of that size.
+    // breaks: each byte brk becomes a line end.
+    MEKRO_INLINE void text_padded(const char* p, std::size_t n, bool breaks, char brk) {
+        char* o = reserve(n + 1);
+        static_assert(OUT_SLACK >= COPY_SLACK && COPY_SLACK % 16 == 0);
+        if (breaks) {
+            copy_replacing(o, p, n < COPY_SLACK ? COPY_SLACK : n, brk, '\n');
+        } else if (n < COPY_SLACK) {
+            for (std::size_t k = 0; k < COPY_SLACK; k += 16) copy16(o + k, p + k);
+        } else {
+            for (std::size_t k = 0; k < n; k += 16) copy16(o + k, p + k);
+        }
+        o[n] = '\n';
+        done(o + n + 1);
     }
     // Bytes the block takes before it must be flushed.
     std::size_t room() const { return OUT_BLOCK - len_; }
