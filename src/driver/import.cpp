@@ -207,7 +207,7 @@ std::optional<std::string> assembler_numbers(std::string_view v) {
 void HeaderImport::import(const std::string& name) {
     auto file = fs_.open_read(name);
     if (!file) {
-        rep_.error("can't open header file \"" + name + "\"");
+        rep_.error("can't open header file \"" + name + "\"", [&] { rep_.note(quoted(name) + ": " + fs_.failure()); });
         return;
     }
     if (on_open) on_open(name, file->id());

@@ -53,7 +53,11 @@ int Run::main(const std::vector<std::string>& args) {
 
 void Run::end_fatal() {
     // What was written until now stays in the file, and takes its name.
-    if (!out_.is_open()) return;
+    if (!out_.is_open()) {
+        // A write that failed on the way closed it.
+        if (!out_.failure().empty()) file_note(file_output_, out_.failure());
+        return;
+    }
     if (!out_.commit()) {
         console_.write("can't write to outputfile\n");
         file_note(file_output_, out_.failure());

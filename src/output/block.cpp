@@ -36,6 +36,7 @@ bool OutputBlock::write_out() {
 }
 
 void OutputBlock::failed() {
+    failure_ = file_->failure();
     file_.reset();
     console_.write("can't write to outputfile\n");
     throw Fatal{STATUS_FAIL};
