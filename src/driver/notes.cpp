@@ -11,7 +11,13 @@ void Run::take_notes() {
     // Every line goes the general way, where its calls are followed.
     block_lines_ = false;
     expander_.trace(&spans_);
-    labels_.follow_pushes([this](std::size_t at) { return place_of(at); });
+    // A push is noted at the end, where the line of its call is no more
+    // the report's.
+    labels_.follow_pushes([this](std::size_t at) {
+        NotePlace p = place_of(at);
+        if (!p.text.empty()) p.text += ", called at " + std::string(rep_.current_name()) + ":" + std::to_string(rep_.current_line());
+        return p;
+    });
 }
 
 void Run::noted_line(std::string_view line, std::size_t first) {
