@@ -123,8 +123,12 @@ std::optional<int> Definitions::read_macro_def(std::string_view s, std::size_t& 
         rep_.error("too many defines");
         return std::nullopt;
     }
-    if (table_.search_def(name_) != NO_MATCH) {
-        rep_.error("redefined macro");
+    if (const std::size_t k = table_.search_def(name_); k != NO_MATCH) {
+        rep_.error("redefined macro", [&] {
+            // A macro without an origin came from the command line.
+            const MacroOrigin* o = table_[k].origin.get();
+            rep_.note_at(o ? std::string_view(o->file) : COMMAND_LINE, o ? o->line : 0, name_ + " is defined here");
+        });
         return std::nullopt;
     }
     j = *rest;
