@@ -203,14 +203,15 @@ TEST(Reader, AfterTheEndEveryCallReturnsMinusOneAndCounts) {
     EXPECT_EQ(buf, "kept");
 }
 
-// The reader takes the file in blocks; what straddles the edge of a block
-// must read as anywhere else.
+// The reader takes the file in blocks, a first one of READ_FIRST bytes and
+// then blocks of READ_BLOCK; what straddles the edge of a block must read as
+// anywhere else.
 TEST(Reader, BlockEdges) {
     const std::vector<std::string> probes = {
         "\\\nmore\n", "\\\r\nmore\n", "\\z\n", "\\\\\n", "ab\r\ncd\n", "\\",
         rep('q', 498) + "\\z\n", rep('q', 499) + "\n", rep('q', 600) + "\n", rep('q', 498) + "\\\nrest\n",
     };
-    for (std::size_t base : {READ_BLOCK, 2 * READ_BLOCK}) {
+    for (std::size_t base : {READ_FIRST, READ_FIRST + READ_BLOCK}) {
         for (const std::string& probe : probes) {
             for (std::size_t back = 0; back <= 502; back += (back < 4 ? 1 : back < 496 ? 123 : 1)) {
                 // Lines of filler up to `back` bytes before the edge.

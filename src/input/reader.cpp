@@ -10,7 +10,8 @@ void LineReader::enter(std::unique_ptr<InputFile> file, std::string name) {
     const std::size_t depth = sources_.size();
     if (depth == MAX_LEVELS) rep_.fatal("too many nested includes");
     AlignedBlock& block = blocks_[depth];
-    if (!block) block = AlignedBlock(READ_BLOCK + 1 + READ_PAD);
+    // Aligned to a cache line only, so that it may share its pages.
+    if (!block) block = AlignedBlock(READ_FIRST + 1 + READ_PAD, 64);
     if (depth == 0) {
         pos_.main_name = name;
         pos_.input_open = true;
@@ -21,6 +22,7 @@ void LineReader::enter(std::unique_ptr<InputFile> file, std::string name) {
     Source& s = sources_.emplace_back();
     s.file = std::move(file);
     s.data = block.data();
+    s.room = block.size() - 1 - READ_PAD;
     pos_.line = 0;
 }
 
@@ -36,9 +38,18 @@ bool LineReader::leave() {
     return true;
 }
 
+void LineReader::larger_block(Source& s) {
+    AlignedBlock& block = blocks_[static_cast<std::size_t>(&s - sources_.data())];
+    block = AlignedBlock(READ_BLOCK + 1 + READ_PAD);
+    s.data = block.data();
+    s.room = READ_BLOCK;
+}
+
 bool LineReader::refill(Source& s) {
     if (s.eof) return false;
-    long n = s.file->read(s.data, READ_BLOCK);
+    // Every byte of the block has been taken: it may go.
+    if (s.end == s.room && s.room < READ_BLOCK) larger_block(s);
+    long n = s.file->read(s.data, s.room);
     if (n <= 0) {
         s.eof = true;
         if (n < 0) {

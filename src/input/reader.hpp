@@ -23,6 +23,10 @@ namespace mekro {
 // The line limit of mekro's own rules.
 inline constexpr std::size_t MAX_LINE = MEKRO_RULES.max_line;
 inline constexpr std::size_t READ_BLOCK = 1 << 17;
+// The first block of each depth, made when a file is first entered there:
+// most sources fit in it whole. A file that fills it is read on in blocks
+// of READ_BLOCK, and so is every later file at that depth.
+inline constexpr std::size_t READ_FIRST = 1 << 14;
 inline constexpr std::size_t READ_PAD = 3 * COPY_SLACK;
 // Lines that players hand out in one run, at most: loops nested deep with
 // large counts end the run here instead of running for days.
@@ -91,6 +95,7 @@ private:
         std::unique_ptr<InputFile> file;
         char* data = nullptr;
         std::size_t pos = 0, end = 0;
+        std::size_t room = 0;  // the bytes a read may put into data
         int pushed = -1;  // a byte handed back to begin the next line
         bool eof = false;
     };
@@ -108,6 +113,9 @@ private:
 
     int get(Source& s);
     bool refill(Source& s);
+    // The source's block, read to its end and full, replaced by one of
+    // READ_BLOCK bytes.
+    void larger_block(Source& s);
     // The current file has ended: back to the one that included it. False
     // when it was the main file.
     bool leave();
@@ -120,7 +128,8 @@ private:
     long long played_ = 0;
     long long max_played_ = MAX_PLAYED;
     // One block for each depth, made when first needed and kept: entering a
-    // file costs no allocation and no filling.
+    // file costs no allocation and no filling. Each holds room bytes, then
+    // 1 + READ_PAD.
     std::array<AlignedBlock, MAX_LEVELS> blocks_;
 };
 
