@@ -104,6 +104,31 @@ TEST(Lexer, EveryUserReadsTheTableAlike) {
     }
 }
 
+TEST(Lexer, AnXaRemarkEndsAtAColon) {
+    // By xa's rules a ':' outside the remark's own strings ends the remark,
+    // and the statement after it stays, its macros expanded; by the others'
+    // the line end does.
+    struct Line {
+        const char* text;
+        const char* xa;
+    } lines[] = {
+        {".byt 1 ; note: .byt TWO", ".byt 1 : .byt 2"},
+        {".byt 1 ; say \"a: .byt TWO", ".byt 1 "},
+        {".byt 1 ; it's: .byt 2", ".byt 1 : .byt 2"},
+        {"lda #';' ; a: sta $10 ; b", "lda #';' : sta $10 "},
+        {"lda #1 ; a", "lda #1 "},
+    };
+    for (const Line& l : lines) {
+        const std::string text = l.text;
+        for (bool block : {true, false}) {
+            EXPECT_EQ(run_in_memory(text + "\n", {"-q", "-dTWO=2", "--syntax=xa"}, block).out, std::string(l.xa) + "\n")
+                << text;
+            const std::string ca65 = text.substr(0, text.find(" ; ") + 1);
+            EXPECT_EQ(run_in_memory(text + "\n", {"-q", "-dTWO=2", "--syntax=ca65"}, block).out, ca65 + "\n") << text;
+        }
+    }
+}
+
 TEST(Lexer, ALineStaysBelowTheRowsLimit) {
     for (const LexRules& r : lex_rows) {
         const std::string longest(r.max_line - 1, 'x'), over(r.max_line, 'x');

@@ -150,6 +150,15 @@ void Expander::step_by_rules(Scan& sc, LexState& st) {
     const char c = s[sc.i];
     sc.r.percent |= in_class(c, bytes::PERCENT);
     if (lexer_.step(st, c) && c == lexer_.rules().remark && remove_remarks_) {
+        const std::size_t end = lexer_.remark_end(s, sc.i);
+        if (end < s.size()) {
+            // Code follows the remark (xa's ':'): the remark goes, the scan
+            // reads on from its end.
+            sc.r.changed = true;
+            out_.append_padded(s.data() + sc.copied, sc.i - sc.copied);
+            sc.i = sc.copied = end;
+            return;
+        }
         sc.r.cut = sc.i;
         sc.done = true;
         return;

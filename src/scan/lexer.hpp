@@ -83,6 +83,20 @@ public:
         return std::string_view::npos;
     }
 
+    // Where the remark that begins at at in s ends: at the row's remark end
+    // outside the remark's own strings, or at the end of s.
+    constexpr std::size_t remark_end(std::string_view s, std::size_t at) const {
+        if (r_->remark_end == lex::LINE_END) return s.size();
+        bool in_string = false;
+        for (std::size_t i = at + 1; i < s.size(); ++i) {
+            if (s[i] == r_->quote)
+                in_string = !in_string;
+            else if (s[i] == r_->remark_end && !in_string)
+                return i;
+        }
+        return s.size();
+    }
+
     // Whether a line whose text so far is so_far, and whose physical line
     // ends in a backslash, goes on in the next line: not where the
     // backslash ends a remark (unless the row joins those too), nor where it

@@ -30,7 +30,8 @@ enum class Constants : unsigned char {
 struct LexRules {
     Syntax syntax;
     std::string_view name;   // as --syntax names it
-    char remark;             // outside strings, starts a remark that runs to the line end
+    char remark;             // outside strings, starts a remark
+    char remark_end;         // outside the remark's own strings, ends it before more code; 0: the line end does
     char quote;              // opens and closes a string
     char apostrophe;         // opens a character constant, when constants has any
     Constants constants;
@@ -45,6 +46,8 @@ struct LexRules {
 
 namespace lex {
 inline constexpr char REMARK = ';';
+inline constexpr char LINE_END = '\0';  // as remark_end: the remark runs to the line end
+inline constexpr char STATEMENT = ':';   // separates statements (xa), and so ends a remark
 inline constexpr char QUOTE = '"';
 inline constexpr char APOSTROPHE = '\'';
 inline constexpr char BACKSLASH = '\\';
@@ -58,13 +61,13 @@ inline constexpr std::size_t LONG_LINES = 65536;
 
 // One row per Syntax, in the order of the enum.
 inline constexpr LexRules lex_rows[] = {
-    // syntax        name      remark        quote       apostrophe        constants            escapes              backslash       joins  own    max_line          directive       group
-    {Syntax::mekro,  "mekro",  lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::none,     Escapes::chained,    lex::BACKSLASH, true,  true,  lex::SHORT_LINES, lex::DIRECTIVE, lex::GROUP},
-    {Syntax::ca65,   "ca65",   lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::none,       lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
-    {Syntax::tass64, "64tass", lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::none,       lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
-    {Syntax::acme,   "acme",   lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::in_strings, lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
-    {Syntax::xa,     "xa",     lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::none,       lex::BACKSLASH, true,  false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
-    {Syntax::dasm,   "dasm",   lex::REMARK, lex::QUOTE, lex::APOSTROPHE, Constants::one_byte, Escapes::none,       lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+    // syntax        name      remark       remark_end      quote       apostrophe        constants            escapes              backslash       joins  own    max_line          directive       group
+    {Syntax::mekro,  "mekro",  lex::REMARK, lex::LINE_END,  lex::QUOTE, lex::APOSTROPHE, Constants::none,     Escapes::chained,    lex::BACKSLASH, true,  true,  lex::SHORT_LINES, lex::DIRECTIVE, lex::GROUP},
+    {Syntax::ca65,   "ca65",   lex::REMARK, lex::LINE_END,  lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::none,       lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+    {Syntax::tass64, "64tass", lex::REMARK, lex::LINE_END,  lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::none,       lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+    {Syntax::acme,   "acme",   lex::REMARK, lex::LINE_END,  lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::in_strings, lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+    {Syntax::xa,     "xa",     lex::REMARK, lex::STATEMENT, lex::QUOTE, lex::APOSTROPHE, Constants::closed,   Escapes::none,       lex::BACKSLASH, true,  false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
+    {Syntax::dasm,   "dasm",   lex::REMARK, lex::LINE_END,  lex::QUOTE, lex::APOSTROPHE, Constants::one_byte, Escapes::none,       lex::BACKSLASH, false, false, lex::LONG_LINES,  lex::DIRECTIVE, lex::GROUP},
 };
 
 constexpr const LexRules& lex_rules(Syntax s) { return lex_rows[static_cast<std::size_t>(s)]; }
