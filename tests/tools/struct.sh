@@ -24,7 +24,7 @@ total = $f0
         * = $1000
 #endif
 #endif
-; 10 down to 1: the even ones added, 1 for each odd one: 30 + 5.
+; 10 down to 1 - the even ones added, 1 for each odd one - 30 + 5.
         lda #0
         sta total
         ldx #10
@@ -41,7 +41,7 @@ total = $f0
           ENDIF
           dex
         UNTIL_EQ
-; 3 more, tested at the top: 38.
+; 3 more, tested at the top - 38.
         ldy #3
         WHILE
           cpy #0
@@ -55,7 +55,7 @@ total = $f0
         DO_NE
           inc total
         ENDWHILE
-; Long forms over 130 bytes of code: 39, then 41, then 42.
+; Long forms over 130 bytes of code - 39, then 41, then 42.
         lda total
         cmp #38
         IF_EQ_L
@@ -81,7 +81,7 @@ total = $f0
 #endrept
           clc
         ENDWHILE
-; A block in each copy of a loop, with labels of its own: 42 + 1 + 2.
+; A block in each copy of a loop, with labels of its own - 42 + 1 + 2.
 #rept 3, K
         lda #K
         IF_NE
@@ -90,7 +90,7 @@ total = $f0
           sta total
         ENDIF
 #endrept
-; The other flags, nested: 45 stays unless one goes wrong (then 0).
+; The other flags, nested - 45 stays unless one goes wrong (then 0).
         clc
         IF_CC
           lda #$80
