@@ -46,9 +46,10 @@ struct Rig {
 TEST(OutputBlock, KeepsEveryByteInOrderAcrossBlockEnds) {
     Rig rig;
     std::string want;
-    // Pieces that end just before, at and after the end of a block, one far
-    // larger than a block, and filled reservations.
-    const std::size_t sizes[] = {OUT_BLOCK - 3, 1, 2, 5, OUT_BLOCK, 3 * OUT_BLOCK + 7, 0, OUT_BLOCK - 1};
+    // Pieces that end just before, at and after the end of a block (the
+    // smaller first one and the later ones), one far larger than a block,
+    // and filled reservations.
+    const std::size_t sizes[] = {OUT_FIRST - 45, 3, OUT_BLOCK - 3, 1, 2, 5, OUT_BLOCK, 3 * OUT_BLOCK + 7, 0, OUT_BLOCK - 1};
     char c = 'a';
     for (std::size_t n : sizes) {
         const std::string piece(n, c++);

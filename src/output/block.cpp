@@ -11,14 +11,17 @@ void OutputBlock::open(std::unique_ptr<OutputFile> file) {
     // Left as it comes: a writer fills a byte before the block hands it to
     // the file, and the bytes past len_ (that block copies may write over)
     // are never read. So a short output touches only the pages it fills.
-    if (!block_) block_ = AlignedBlock(OUT_BLOCK + OUT_SLACK);
+    // The first block is aligned to a cache line only: it may share its
+    // pages.
+    if (!block_) block_ = AlignedBlock(OUT_FIRST + OUT_SLACK, 64);
     data_ = block_.data();
+    cap_ = block_.size() - OUT_SLACK;
     len_ = 0;
 }
 
 void OutputBlock::put(const char* p, std::size_t n) {
-    if (len_ + n > OUT_BLOCK) {
-        flush();
+    if (len_ + n > cap_) {
+        make_room();
         if (n > OUT_BLOCK) {
             if (!file_->write(p, n)) failed();
             return;
@@ -43,7 +46,23 @@ void OutputBlock::failed() {
 }
 
 void OutputBlock::flush() {
+    // A writer that fills the block to its end and flushes it has more to
+    // write: the block grows for it.
+    const bool full = len_ == cap_;
     if (!write_out()) failed();
+    if (full) larger();
+}
+
+void OutputBlock::make_room() {
+    flush();
+    larger();
+}
+
+void OutputBlock::larger() {
+    if (cap_ == OUT_BLOCK) return;
+    block_ = AlignedBlock(OUT_BLOCK + OUT_SLACK);
+    data_ = block_.data();
+    cap_ = OUT_BLOCK;
 }
 
 bool OutputBlock::commit() {

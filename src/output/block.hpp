@@ -1,5 +1,7 @@
 // The output block: every byte the run writes goes through here, in blocks
-// of OUT_BLOCK bytes handed to the output file in one write each.
+// of OUT_BLOCK bytes handed to the output file in one write each. The first
+// block is OUT_FIRST bytes, which most outputs fit in; once it has been
+// filled, the block is OUT_BLOCK bytes.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,7 @@
 namespace mekro {
 
 inline constexpr std::size_t OUT_BLOCK = 1 << 17;
+inline constexpr std::size_t OUT_FIRST = 1 << 14;
 // Room after the bytes asked for that a block copy may write into.
 inline constexpr std::size_t OUT_SLACK = 2 * COPY_SLACK;
 
@@ -29,13 +32,13 @@ public:
     // written over; the caller fills them and calls done with the end of
     // what it wrote.
     char* reserve(std::size_t n) {
-        if (len_ + n > OUT_BLOCK) flush();
+        if (len_ + n > cap_) make_room();
         return data_ + len_;
     }
     void done(char* end) { len_ = static_cast<std::size_t>(end - data_); }
     // The end of the block: a writer that checks its own room may fill the
     // block up to here.
-    char* limit() const { return data_ + OUT_BLOCK; }
+    char* limit() const { return data_ + cap_; }
 
     // n bytes of any number.
     void put(const char* p, std::size_t n);
@@ -66,7 +69,7 @@ public:
         done(o + n + 1);
     }
     // Bytes the block takes before it must be flushed.
-    std::size_t room() const { return OUT_BLOCK - len_; }
+    std::size_t room() const { return cap_ - len_; }
 
     // Hands the bytes held to the file. When that fails: the message, and
     // the end of the run.
@@ -78,6 +81,9 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    // The block flushed, then OUT_BLOCK bytes large.
+    MEKRO_COLD void make_room();
+    void larger();
     bool write_out();
     [[noreturn]] void failed();
 
@@ -87,6 +93,7 @@ private:
     AlignedBlock block_;
     char* data_ = nullptr;  // block_'s bytes
     std::size_t len_ = 0;
+    std::size_t cap_ = 0;  // the bytes the block holds before a flush
 };
 
 }  // namespace mekro
