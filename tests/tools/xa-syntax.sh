@@ -4,9 +4,10 @@
 # the bytes that xa makes from the same files (#define is mekro's and xa's
 # alike), and xa's own "#" lines reach it. xa joins the line after a remark
 # that ends in a backslash itself, its strings are written in single quotes
-# as well, and one that is not closed runs to the line end. It looks for a
-# file it includes in the current folder, so the files are assembled with
-# -I for the one beside the including file.
+# as well, one that is not closed runs to the line end, and a remark ends at
+# a colon outside the remark's double quotes. It looks for a file it
+# includes in the current folder, so the files are assembled with -I for
+# the one beside the including file.
 . "$(dirname "$0")/lib.sh"
 need xa
 
@@ -24,6 +25,9 @@ need xa
         .asc "\", ";", NINE
         .byt 4, \
  5
+        .byt 6 ; a remark ends at a colon: .byt NINE
+        .byt 7 ; "a colon in its quotes: does not" .byt 8
+        .byt 9 ; an apostrophe's: .byt 10
 #echo xa's own line
 #print 6*7
 #include "lib/a.inc"
