@@ -149,6 +149,24 @@ void strip_comments(std::string& s, bool& in_comment) {
     s = std::move(out);
 }
 
+// The physical lines from p on that backslashes at their ends join, without
+// the backslashes; p and physical move past them. A backslash at the end of
+// the file joins nothing and goes too.
+std::string joined_line(std::string_view data, std::size_t& p, long long& physical) {
+    std::string text;
+    for (;;) {
+        std::size_t e = data.find('\n', p);
+        if (e == std::string_view::npos) e = data.size();
+        std::string_view piece = data.substr(p, e - p);
+        if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+        p = e + 1;
+        ++physical;
+        const bool backslash = !piece.empty() && piece.back() == '\\';
+        text.append(piece.substr(0, piece.size() - (backslash ? 1 : 0)));
+        if (!backslash || p >= data.size()) return text;
+    }
+}
+
 class QuietConsole : public Console {
 public:
     void write(std::string_view) override {}
@@ -228,24 +246,17 @@ void HeaderImport::import(const std::string& name) {
     std::size_t p = 0;
     long long physical = 0;
     while (p < data.size()) {
-        // A logical line: a backslash at the end of a line joins the next.
         text.clear();
         first_line_ = physical + 1;
-        for (;;) {
-            std::size_t e = data.find('\n', p);
-            if (e == std::string::npos) e = data.size();
-            std::string_view piece(data.data() + p, e - p);
-            if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
-            p = e + 1;
-            ++physical;
-            // One at the end of the file joins nothing and goes too.
-            const bool backslash = !piece.empty() && piece.back() == '\\';
-            text.append(piece.substr(0, piece.size() - (backslash ? 1 : 0)));
-            if (!backslash || p >= data.size()) break;
-        }
-        // Control bytes go, as the line reader drops them.
-        std::erase_if(text, [](char c) { return in_class(c, bytes::CONTROL); });
-        strip_comments(text, in_comment);
+        // A /* comment that a line leaves open goes on in the next, and the
+        // text after it belongs to the same line, as in C.
+        do {
+            std::string piece = joined_line(data, p, physical);
+            // Control bytes go, as the line reader drops them.
+            std::erase_if(piece, [](char c) { return in_class(c, bytes::CONTROL); });
+            strip_comments(piece, in_comment);
+            text += piece;
+        } while (in_comment && p < data.size());
         pos_.line = first_line_;
         line(text);
     }

@@ -1,6 +1,6 @@
 --import-defines: comments are skipped as in C, each standing for one
 blank: a /* comment within a line and across lines (a #define inside it is
-not read), a // comment, and comment marks inside strings and character
+not read, and the text after its end goes on the line it began in), a // comment, and comment marks inside strings and character
 literals, which are text. A backslash at the end of a line joins the next
 one to it, before comments are looked for. Control bytes are dropped, as
 the line reader drops them (a line break among them would split the
@@ -19,6 +19,10 @@ macro's expansion), and a tab stays.
   0x20
 #define G 1 /* begins
 ends */
+#define L /* begins
+ends */ 5
+int y; /*
+*/ #define M 6
 #define H 8\x0d
 #define K 1\x01\x07+	2
 // #define I 9 \
@@ -27,6 +31,7 @@ ends */
  A B C D E
  F
  G|
+ L|M|
  H|
  K|
  HIDDEN I J
@@ -34,6 +39,7 @@ ends */
 1 2 3 4 "/* no */" '//'
 $10 +   $20
 1|
+5|M|
 8|
 1+ 2|
 HIDDEN I J
