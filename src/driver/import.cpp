@@ -238,6 +238,10 @@ void HeaderImport::import(const std::string& name) {
         }
         data.append(buf, static_cast<std::size_t>(n));
     }
+    lines(name, data);
+}
+
+void HeaderImport::lines(const std::string& name, std::string_view data) {
     AtHeader at_header(pos_, name);
     Conditionals cond(expr_, rep_);
     cond_ = &cond;

@@ -43,6 +43,8 @@ public:
 private:
     // Why a line is skipped; only told under --warn.
     void skipped(std::string_view why);
+    // The header's text, read line by line in its blocks.
+    void lines(const std::string& name, std::string_view data);
     // One line of the header, its comments gone.
     void line(std::string& text);
     void define(std::string_view text, std::size_t pos);
