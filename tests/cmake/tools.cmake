@@ -6,7 +6,7 @@
 if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING)
   find_program(MEKRO_BASH bash)
   if(MEKRO_BASH)
-    foreach(tool ca65 xa 64tass acme dasm make c-header struct notes)
+    foreach(tool ca65 xa 64tass acme dasm make c-header struct struct-flags notes)
       add_test(NAME tools/${tool}
                COMMAND ${MEKRO_BASH} ${PROJECT_SOURCE_DIR}/tests/tools/${tool}.sh $<TARGET_FILE:mekro>)
       set_tests_properties(tools/${tool} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
