@@ -162,7 +162,10 @@ bool Loops::read_body(Kind k, Body* body) {
             open.pop_back();
             if (open.empty()) {
                 // A body skipped in disabled text is not looked at.
-                if (!body || (!crossed && blocks == 0)) return true;
+                if (!body) return true;
+                if (!ends_operands(lbuf_, word_end(lbuf_, nextchar(lbuf_, nextchar(lbuf_, 0) + 1))))
+                    rep_.error("syntax");
+                if (!crossed && blocks == 0) return true;
                 rep_.error("if block across loop end");
                 return false;
             }
