@@ -57,6 +57,10 @@ std::optional<std::size_t> Definitions::read_formals(std::string_view s, std::si
         t = nextchar(s, fe);
         if (ext_) t = read_default(s, t);
         if (at(s, t) != ',') break;
+        if (ext_ && mpar_.back() == "...") {
+            rep_.error("syntax", [&] { rep_.note(expected("\")\" after \"...\"", s, t)); });
+            return std::nullopt;
+        }
     }
     if (ext_ && !mpar_.empty() && mpar_.back() == "...") {
         // The rest of the arguments, and a hidden parameter for their number.
