@@ -117,6 +117,11 @@ TEST(Lexer, AnXaRemarkEndsAtAColon) {
         {".byt 1 ; it's: .byt 2", ".byt 1 : .byt 2"},
         {"lda #';' ; a: sta $10 ; b", "lda #';' : sta $10 "},
         {"lda #1 ; a", "lda #1 "},
+        {"loop: lda #1 ; a", "loop: lda #1 "},
+        {"loop: lda #1 ; a: nop", "loop: lda #1 : nop"},
+        {".byt 1 ; a remark long enough to take the line past its first sixty-four bytes: .byt TWO",
+         ".byt 1 : .byt 2"},
+        {".byt 1 ; a remark long enough to take the line past its first sixty-four bytes", ".byt 1 "},
     };
     for (const Line& l : lines) {
         const std::string text = l.text;

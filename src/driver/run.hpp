@@ -108,9 +108,9 @@ private:
     void put_as_read(std::string_view line, std::size_t first);
     // Text lines straight from the read block (driver/text.cpp).
     void block_lines();
-    // The same, for a line's text stops Text, and the stops Simple that end
-    // what a simple line holds (driver/text.cpp).
-    template <ByteClass Text, ByteClass Simple>
+    // The same, for a line's text stops Text, and End, the byte that ends
+    // a remark before more code, or lex::LINE_END (driver/text.cpp).
+    template <ByteClass Text, char End>
     void block_lines_by();
     // Writes a text line's text, whose first non-blank byte is first.
     // Where a text to put lies: in a string (no byte past it may be read),

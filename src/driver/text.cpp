@@ -6,6 +6,7 @@
 #include "driver/run.hpp"
 
 #include <bit>
+#include <cstring>
 
 #include "base/compiler.hpp"
 #include "scan/fastscan.hpp"
@@ -49,33 +50,44 @@ const char* skip_blanks(const char* p) {
 // The helpers below read a line by its text stops Text: the line stops,
 // the bytes that open strings and label groups, and the remark byte when
 // remarks are cut (text_classes). A line is simple when no stop comes
-// before its end or before a stop of the class Simple: the remark byte,
-// where a remark runs to the line end.
-template <ByteClass Text, ByteClass Simple>
+// before its end or before its remark byte, and no byte End (the row's
+// remark end: code follows it) stands in that remark.
+template <ByteClass Text, char End>
 bool long_line(const char* p, LineAt& l) {
     // A line of 64 bytes or more, or one that ends in "\r\n".
     const char* s = skip_blanks(p);
     const char* q = find_class_stop<Text>(s);
     const char* end = *q == '\n' ? q : find_line_stop(q);
     if (!line_end(p, s, end, l)) return false;
-    l.simple = q >= end || in_class(*q, Simple);
     l.cut = static_cast<std::size_t>(std::min(q, end) - p);
+    l.simple = q >= end || in_class(*q, bytes::REMARK);
+    if constexpr (End != lex::LINE_END)
+        if (q < end) l.simple = l.simple && std::memchr(q, End, static_cast<std::size_t>(end - q)) == nullptr;
     return true;
 }
 
-template <ByteClass Text, ByteClass Simple>
+template <ByteClass Text, char End>
 MEKRO_INLINE bool short_line(const char* p, const Classes64& bits, LineAt& l) {
     // The line ends within the 64 bytes of bits.
     const unsigned n = static_cast<unsigned>(std::countr_zero(bits.stop));
-    if (p[n] != '\n') return long_line<Text, Simple>(p, l);
+    if (p[n] != '\n') return long_line<Text, End>(p, l);
     const std::uint64_t filled = ~bits.blank & ((std::uint64_t{1} << n) - 1);
     l.end = p + n;
     l.next = p + n + 1;
     l.first = filled ? static_cast<std::size_t>(std::countr_zero(filled)) : n;
     const std::uint64_t text = bits.text & ((std::uint64_t{1} << n) - 1);
     const std::size_t k = text ? static_cast<std::size_t>(std::countr_zero(text)) : n;
-    l.simple = k == n || in_class(p[k], Simple);
+    if constexpr (End != lex::LINE_END) {
+        // A remark is the end of a simple line only when no remark end
+        // follows it. The 64 bytes from p may be read: the remark's are
+        // looked at at once.
+        const std::uint64_t rest = ((std::uint64_t{1} << n) - 1) & ~((std::uint64_t{2} << k) - 1);
+        l.cut = k;
+        l.simple = k == n || (in_class(p[k], bytes::REMARK) && (range_bits64<4>(p, End, End) & rest) == 0);
+        return true;
+    }
     l.cut = k;
+    l.simple = k == n || in_class(p[k], bytes::REMARK);
     return true;
 }
 
@@ -84,15 +96,15 @@ Classes64 classify(const char* p) {
     return detail::classify64_of<Text & ~bytes::LINE_STOP>(p);
 }
 
-template <ByteClass Text, ByteClass Simple>
+template <ByteClass Text, char End>
 bool line_at(const char* p, LineAt& l) {
     // A line for the expander: the 64 bytes from p sorted into classes
     // hold the end of most lines.
     const Classes64 bits = classify<Text>(p);
-    return bits.stop != 0 ? short_line<Text, Simple>(p, bits, l) : long_line<Text, Simple>(p, l);
+    return bits.stop != 0 ? short_line<Text, End>(p, bits, l) : long_line<Text, End>(p, l);
 }
 
-template <ByteClass Text, ByteClass Simple>
+template <ByteClass Text, char End>
 bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cur, Classes64& next, LineAt& l) {
     // A line shorter than 64 bytes is read off the bits of the block it
     // starts in and of the next one; a longer one is scanned by itself.
@@ -104,7 +116,7 @@ bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cu
         block = b;
     }
     const Classes64 bits = cur.from(static_cast<unsigned>(at & 63), next);
-    return bits.stop != 0 ? short_line<Text, Simple>(p, bits, l) : long_line<Text, Simple>(p, l);
+    return bits.stop != 0 ? short_line<Text, End>(p, bits, l) : long_line<Text, End>(p, l);
 }
 
 // The text stops of a line by a row of the lexer, remarks cut or kept: the
@@ -149,19 +161,21 @@ void Run::block_lines() {
     // block's end cuts.
     const LexRules& r = lexer_.rules();
     const bool constants = r.constants != Constants::none;
-    constexpr ByteClass REMARK = bytes::REMARK;
-    // A remark that code may follow is no end of a simple line.
-    if (remove_remarks_ && r.remark_end != lex::LINE_END)
-        return constants ? block_lines_by<text_classes(true, true), 0>() : block_lines_by<text_classes(false, true), 0>();
+    constexpr char END = lex::LINE_END;
+    // A remark that code may follow (xa's) is the end of a simple line only
+    // where no code follows it.
+    static_assert(lex_rules(Syntax::xa).constants != Constants::none);
+    if (remove_remarks_ && r.remark_end == lex::STATEMENT)
+        return block_lines_by<text_classes(true, true), lex::STATEMENT>();
     switch ((remove_remarks_ ? 1 : 0) | (constants ? 2 : 0)) {
-    case 0: return block_lines_by<text_classes(false, false), REMARK>();
-    case 1: return block_lines_by<text_classes(false, true), REMARK>();
-    case 2: return block_lines_by<text_classes(true, false), REMARK>();
-    default: return block_lines_by<text_classes(true, true), REMARK>();
+    case 0: return block_lines_by<text_classes(false, false), END>();
+    case 1: return block_lines_by<text_classes(false, true), END>();
+    case 2: return block_lines_by<text_classes(true, false), END>();
+    default: return block_lines_by<text_classes(true, true), END>();
     }
 }
 
-template <ByteClass Text, ByteClass Simple>
+template <ByteClass Text, char End>
 void Run::block_lines_by() {
     const char* p;
     const char* e;
@@ -186,7 +200,7 @@ void Run::block_lines_by() {
     }
     while (p < e) {
         LineAt l{};
-        if (!(copy ? copied_line<Text, Simple>(p, w, block, cur, next, l) : line_at<Text, Simple>(p, l))) break;
+        if (!(copy ? copied_line<Text, End>(p, w, block, cur, next, l) : line_at<Text, End>(p, l))) break;
         const std::size_t len = static_cast<std::size_t>(l.end - p);
         if (l.next > e || len >= limit || (l.first < len && p[l.first] == directive)) break;
         ++positions_.line;

@@ -86,7 +86,8 @@ public:
     // Where the remark that begins at at in s ends: at the row's remark end
     // outside the remark's own strings, or at the end of s.
     constexpr std::size_t remark_end(std::string_view s, std::size_t at) const {
-        if (r_->remark_end == lex::LINE_END) return s.size();
+        // Most remarks hold no such byte at all.
+        if (r_->remark_end == lex::LINE_END || s.find(r_->remark_end, at + 1) == std::string_view::npos) return s.size();
         bool in_string = false;
         for (std::size_t i = at + 1; i < s.size(); ++i) {
             if (s[i] == r_->quote)
