@@ -157,6 +157,29 @@ std::size_t Definitions::encode(std::string_view text, std::string& out, std::si
     return reached;
 }
 
+namespace {
+
+// Where the part of a loop line ends that parameters do not touch: its
+// keyword, and for #for its NAME and "in" too (a parameter n would take
+// the n of "in", or a parameter t the end of "rept", as a parameter a
+// takes the end of "lda").
+std::size_t loop_fixed_part(std::string_view l) {
+    const std::size_t k = nextchar(l, nextchar(l, 0) + 1);
+    const std::size_t e = word_end(l, k);
+    if (l.substr(k, e - k) != "for") return e;
+    const std::size_t i = nextchar(l, word_end(l, nextchar(l, e)));
+    const std::size_t ie = word_end(l, i);
+    return l.substr(i, ie - i) == "in" ? ie : e;
+}
+
+}  // namespace
+
+std::size_t Definitions::encode_line(std::string_view l, std::string& out, std::size_t limit, bool loop) {
+    if (!loop) return encode(l, out, limit);
+    const std::size_t fixed = encode_body(l.substr(0, loop_fixed_part(l)), {}, out, limit);
+    return fixed + encode(l.substr(fixed), out, limit);
+}
+
 void Definitions::check_name(std::string_view written) {
     if (written == name_) return;
     std::string m = "'";
@@ -222,7 +245,8 @@ void Definitions::read_body(std::string& body, MacroOrigin* origin) {
             seen_end = true;
             break;
         }
-        if (directive && ext_ && loop_line(lbuf2_)) {
+        const bool loop = directive && ext_ && loop_line(lbuf2_);
+        if (loop) {
             directive = false;
             lines_ = true;
         }
@@ -240,7 +264,7 @@ void Definitions::read_body(std::string& body, MacroOrigin* origin) {
             dropped = true;
             continue;
         }
-        if ((!directive || kept) && encode(lbuf2_, body, max) < lbuf2_.size()) dropped = true;
+        if ((!directive || kept) && encode_line(lbuf2_, body, max, loop) < lbuf2_.size()) dropped = true;
         if (body.size() < max) body.push_back(LINE_BREAK);
     }
     if (!seen_end)
