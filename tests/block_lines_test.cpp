@@ -34,7 +34,8 @@ Result run(const std::string& input, const std::vector<std::string>& options, st
     return {r.status, r.out(), r.console.text};
 }
 
-std::string make_input(std::mt19937& rng, std::size_t bytes) {
+// assembler: pieces that an assembler's rules read otherwise go in too.
+std::string make_input(std::mt19937& rng, std::size_t bytes, bool assembler = false) {
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     static const char* const words[] = {"lda", "#$20", "sta", "$d020,x", "loop:", "(zp),y", "%1010", "a%b", "x",
                                         "\xe4\xf6", "X",  "F(1)", "F (1)", "F",      "X.y",    "_X",   "XX",   "F(X,2)"};
@@ -61,7 +62,12 @@ std::string make_input(std::mt19937& rng, std::size_t bytes) {
             std::size_t n = 1 + pick(kind < 20 ? 30 : 6);
             for (std::size_t k = 0; k < n; ++k) {
                 if (k) s.append(1 + pick(3), ' ');
-                s += pick(12) ? words[pick(std::size(words))] : odd[pick(std::size(odd))];
+                static const char* const traps[] = {"';'", "';", "'a;b'", "\"\\\", \";\"", "'\\'", "loop:",
+                                                    "; a: F(1)", "'\"'", "\"a\"\"b;\"", "'%%pcur%%'", "'"};
+                if (assembler && pick(6) == 0)
+                    s += traps[pick(std::size(traps))];
+                else
+                    s += pick(12) ? words[pick(std::size(words))] : odd[pick(std::size(odd))];
             }
             if (pick(3) == 0) s += "  ; remark \"with\" %%pcur%% \\n";
             if (pick(40) == 0) s.pop_back();  // a remark that ends in a backslash
@@ -88,6 +94,28 @@ TEST(BlockLines, SameResultAsGeneralPath) {
             ASSERT_EQ(block.status, general.status);
             ASSERT_EQ(block.console, general.console);
             ASSERT_EQ(block.out, general.out);
+        }
+    }
+}
+
+TEST(BlockLines, SameResultAsGeneralPathByEverySyntax) {
+    // The lines straight from the read block take their stops from the
+    // selected row: by every row the two ways must agree.
+    std::mt19937 rng(54321);
+    for (const LexRules& r : lex_rows) {
+        const std::string syntax = "--syntax=" + std::string(r.name);
+        for (int round = 0; round < 6; ++round) {
+            const std::string input = make_input(rng, round < 5 ? 3000 : 100000, true);
+            for (const std::vector<std::string>& options :
+                 {std::vector<std::string>{syntax}, {syntax, "-r"}, {syntax, "-s", "-l"}}) {
+                const std::size_t max_read = round % 2 ? 63 : 0;
+                Result block = run(input, options, max_read, true);
+                Result general = run(input, options, max_read, false);
+                SCOPED_TRACE(syntax + ", round " + std::to_string(round) + ", " + options.back());
+                ASSERT_EQ(block.status, general.status);
+                ASSERT_EQ(block.console, general.console);
+                ASSERT_EQ(block.out, general.out);
+            }
         }
     }
 }
