@@ -130,6 +130,8 @@ private:
 }  // namespace
 
 void Loops::play_text(std::string_view text, long long line) {
+    // A macro whose loops call it again would stack its lines without end.
+    check_depth();
     Body body;
     for (std::size_t from = 0;;) {
         const std::size_t e = std::min(text.find(LINE_BREAK, from), text.size());
