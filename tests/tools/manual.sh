@@ -3,7 +3,8 @@
 # stand with mekro on the PATH: a program builds from a clean folder, and a
 # second make has nothing to do; an error in a file it includes fails the
 # build with a message that names that file and line in the assembler's own
-# syntax, and leaves no output of the assembler behind. An assembler that is
+# syntax, and leaves no output of the assembler behind; an error in a
+# macro body is followed by a note that names the body line. An assembler that is
 # not installed is passed over; with none, the test is skipped.
 . "$(dirname "$0")/lib.sh"
 page=$2
@@ -38,6 +39,15 @@ try() {
     if out=$(make "$target" 2>&1); then fail "$name: make $target succeeded with an error:"$'\n'"$out"; fi
     grep -qF -- "$position" <<<"$out" || fail "$name: no \"$position\" in:"$'\n'"$out"
     [ ! -e "$target" ] || fail "$name: $target left behind after a failed build"
+    # An error in a macro body: the message names the call, and the note of
+    # --map --notes the body line, where the assembler names the generated
+    # file (xa reads the cpp marks and names the call line itself).
+    printf '#begindef BAD\n        ldx #2\n        ldq #2\n#enddef\n' | put lib/bad.inc
+    printf '#include "lib/bad.inc"\n        BAD\n' | put lib/io.inc
+    rm -f prog.s
+    if out=$(make "$target" 2>&1); then fail "$name: make $target succeeded with an error in a body:"$'\n'"$out"; fi
+    grep -qF -- "$position" <<<"$out" || fail "$name: no \"$position\" in:"$'\n'"$out"
+    [ "$name" = xa ] || has "$out" "note: in expansion of BAD, body line lib/bad.inc:3"
     tried=$((tried + 1))
 }
 
