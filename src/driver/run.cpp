@@ -173,7 +173,7 @@ int Run::open_files(const std::string& file_input) {
     auto outfile = open_output(file_output);
     if (!outfile) {
         console_.write("can't write to outputfile\n");
-        file_note(file_output, fs_.failure());
+        file_note(file_output, file_output.empty() ? std::string("an empty name names no file") : fs_.failure());
         return STATUS_FAIL;
     }
     auto input = fs_.open_read(file_input);
