@@ -46,7 +46,11 @@ int ExprParser::get_term(std::string_view line, std::size_t& pos) {
 
 void ExprParser::empty_name(std::string_view line, std::size_t pos, int v) {
     const std::string value = v != 0 ? "true" : "false";
-    const char c = at(line, pos);
+    // The empty name stands between two operators of one kind ("A && B"),
+    // or somewhere else where a name is missing.
+    std::size_t before = pos;
+    while (before > 0 && (line[before - 1] == ' ' || line[before - 1] == '\t')) --before;
+    const char c = before > 0 && line[before - 1] == at(line, pos) ? at(line, pos) : '\0';
     if (c == '&')
         rep_.warning("'&&' reads as '&' and an empty name, which is " + value + "; write one '&'");
     else if (c == '|')
