@@ -47,9 +47,9 @@ public:
     // count copies; NAME's value in each is its item, or without items its
     // index from 0.
     Copies(MacroTable& table, Reporter& rep, Loops::Body body, std::string name, std::size_t count,
-           std::vector<std::string> items)
+           std::vector<std::string> items, std::shared_ptr<const MacroOrigin> origin)
         : table_(table), rep_(rep), body_(std::move(body)), name_(std::move(name)), count_(count),
-          items_(std::move(items)) {
+          items_(std::move(items)), origin_(std::move(origin)) {
         if (name_.empty()) return;
         for (std::size_t k; (k = table_.search_def(name_)) != NO_MATCH;) {
             saved_.push_back(table_[k]);
@@ -90,7 +90,7 @@ private:
             append_decimal(body, static_cast<long long>(copy_));
         else
             encode_body(items_[copy_], {}, body);
-        table_.append(name_, std::move(body), 0);
+        table_.append(name_, std::move(body), 0, {}, origin_);
     }
     void restore() {
         if (name_.empty()) return;
@@ -106,6 +106,7 @@ private:
     std::string name_;
     std::size_t count_;
     std::vector<std::string> items_;
+    std::shared_ptr<const MacroOrigin> origin_;
     std::vector<Macro> saved_;
     std::size_t copy_ = 0, at_ = 0;
 };
@@ -193,7 +194,8 @@ void Loops::check_depth() {
 void Loops::start(Body body, Header h) {
     // Copies of an empty body leave nothing behind: none is played.
     if (body.lines.empty() || h.count == 0) return;
-    reader_.play(std::make_unique<Copies>(table_, rep_, std::move(body), std::move(h.name), h.count, std::move(h.items)));
+    reader_.play(std::make_unique<Copies>(table_, rep_, std::move(body), std::move(h.name), h.count, std::move(h.items),
+                                          std::move(h.origin)));
 }
 
 namespace {
@@ -269,6 +271,8 @@ std::optional<Loops::Header> Loops::for_header(std::string& line, std::size_t po
 
 void Loops::run(Kind k, std::optional<Header> h) {
     // A header that failed still has its body read, and dropped.
+    if (h && rep_.notes())
+        h->origin = std::make_shared<MacroOrigin>(MacroOrigin{std::string(rep_.current_name()), pos_.line, {}});
     Body body;
     if (!read_body(k, &body) || !h) return;
     start(std::move(body), std::move(*h));

@@ -5,6 +5,7 @@
 // directives and label groups included, and keeps its source line number.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,8 @@ private:
         std::string name;
         std::size_t count = 0;
         std::vector<std::string> items;
+        // Under --notes, the header's line: where NAME is defined.
+        std::shared_ptr<const MacroOrigin> origin;
     };
     // The headers after their keywords; nothing after a report.
     std::optional<Header> rept_header(std::string& line, std::size_t pos);
