@@ -213,7 +213,6 @@ void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
             });
         read_body(body, origin.get());
     }
-    body.shrink_to_fit();
     table_.append(std::move(name_), std::move(body), static_cast<int>(mpar_.size()), take_args(), std::move(origin));
     name_.clear();
 }

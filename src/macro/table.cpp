@@ -8,6 +8,24 @@ namespace mekro {
 namespace {
 unsigned char first_byte(std::string_view name) { return name.empty() ? 0 : static_cast<unsigned char>(name[0]); }
 std::uint64_t length_bit(std::string_view name) { return std::uint64_t{1} << (name.size() & 63); }
+bool is_param_byte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= PARAM_BASE && u < PARAM_BASE + MAX_PARAMS;
+}
+// The expander copies a body in blocks that may read past its end: zeros
+// are kept there, in the body's one allocation.
+std::string padded(std::string body) {
+    const std::size_t size = body.size();
+    if (body.capacity() < size + TextBuffer::READABLE || body.capacity() > 2 * (size + TextBuffer::READABLE)) {
+        std::string room;
+        room.reserve(size + TextBuffer::READABLE);
+        room.assign(body);
+        body = std::move(room);
+    }
+    body.append(TextBuffer::READABLE, '\0');
+    body.resize(size);
+    return body;
+}
 }  // namespace
 
 void MacroTable::index(std::size_t k) {
@@ -92,20 +110,19 @@ void MacroTable::first_bytes() {
 
 void MacroTable::append(std::string name, std::string body, int parcount, MacroArgs args,
                         std::shared_ptr<const MacroOrigin> origin) {
-    Macro m{std::move(name), std::move(body), parcount, {}, false, std::move(args), std::move(origin)};
+    Macro m{std::move(name), padded(std::move(body)), parcount, {}, false, std::move(args), std::move(origin)};
     // A default may bring a '%' in.
     for (const auto& d : m.args.defaults) m.percent |= d && d->find(MEKRO_RULES.group) != std::string::npos;
+    m.refs.reserve(static_cast<std::size_t>(std::count_if(m.body.begin(), m.body.end(), is_param_byte)));
     for (std::size_t b = 0; b < m.body.size(); ++b) {
-        const auto c = static_cast<unsigned char>(m.body[b]);
-        if (c >= PARAM_BASE && c < PARAM_BASE + MAX_PARAMS) m.refs.push_back(static_cast<std::uint32_t>(b));
-        m.percent |= c == static_cast<unsigned char>(MEKRO_RULES.group);
+        if (is_param_byte(m.body[b])) m.refs.push_back(static_cast<std::uint32_t>(b));
+        m.percent |= m.body[b] == MEKRO_RULES.group;
     }
-    // The expander copies a body in blocks that may read past its end:
-    // zeros are kept there.
-    const std::size_t size = m.body.size();
-    m.body.append(TextBuffer::READABLE, '\0');
-    m.body.resize(size);
     line_macros_ += m.args.lines;
+    if (entries_.empty()) {
+        entries_.reserve(FIRST_ENTRIES);
+        slot_of_.reserve(FIRST_ENTRIES);
+    }
     entries_.push_back(std::move(m));
     slot_of_.push_back(HIDDEN);
     index(entries_.size() - 1);

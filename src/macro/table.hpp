@@ -232,6 +232,8 @@ private:
     void erase_slot(std::size_t slot);
     // Clears the length bit of name unless another entry still needs it.
     void drop_length(std::string_view name);
+    // Room for the entries of a typical source from the first one on.
+    static constexpr std::size_t FIRST_ENTRIES = 128;
     std::vector<Macro> entries_;
     std::size_t line_macros_ = 0;
     std::vector<Callee> slots_;
