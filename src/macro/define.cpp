@@ -15,8 +15,10 @@ std::size_t encode_body(std::string_view text, const std::vector<std::string>& m
         if (in_class(c, bytes::NAME)) {
             bool found = false;
             for (std::size_t k = 0; k < mpar.size(); ++k) {
+                // Most bytes begin no parameter: their first bytes differ.
+                if (mpar[k].empty() || mpar[k][0] != c) continue;
                 std::size_t e = match(text, i, mpar[k]);
-                if (e != NO_MATCH && !mpar[k].empty()) {
+                if (e != NO_MATCH) {
                     if (ends != nullptr && i > 0 && in_class(text[i - 1], bytes::NAME)) {
                         std::size_t w = i;
                         while (w > 0 && in_class(text[w - 1], bytes::NAME)) --w;
