@@ -207,6 +207,8 @@ void Definitions::define(std::string& line, std::size_t pos, bool begindef) {
     if (rep_.notes()) origin = std::make_shared<MacroOrigin>(MacroOrigin{std::string(rep_.current_name()), rep_.current_line(), {}});
     std::string body;
     if (!begindef) {
+        // The body and the zeros the table keeps after it, in one allocation.
+        body.reserve(line.size() - q + TextBuffer::READABLE);
         encode(std::string_view(line).substr(q), body);
     } else {
         if (!ends_operands(line, q))
