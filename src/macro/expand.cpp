@@ -397,6 +397,7 @@ std::size_t Expander::bind(const Macro& m, std::string_view s, std::size_t p, St
 template <class State>
 std::size_t Expander::read_given(const Macro& m, std::string_view s, std::size_t p, State& q, Given& g) {
     const std::size_t named = static_cast<std::size_t>(m.parcount) - (m.args.variadic ? 2 : 0);
+    const std::size_t paren = p;
     if (at(s, nextchar(s, p + 1)) == ')') return nextchar(s, p + 1);
     // p stands at the "(" or at the "," before each argument.
     for (; g.n < named; ++g.n) {
@@ -411,7 +412,9 @@ std::size_t Expander::read_given(const Macro& m, std::string_view s, std::size_t
         }
     }
     if (at(s, p) == ',' && !m.args.variadic) {
-        rep_.error("too many parameters");
+        rep_.error("too many parameters", [&] {
+            given_notes(m, lexer_.mekro() ? count_arguments(s, paren, false) : count_arguments(s, paren, LexState{}));
+        });
         return ABANDONED;
     }
     if (at(s, p) == ',' || (named == 0 && at(s, p) == '(')) {
@@ -422,7 +425,7 @@ std::size_t Expander::read_given(const Macro& m, std::string_view s, std::size_t
         g.arg[named] = s.substr(start, p - start);
     }
     if (at(s, p) == ')') return p;
-    rep_.error("syntax");
+    rep_.error("syntax", [&] { rep_.note(expected("\")\" to end the arguments of " + m.name, s, p)); });
     return ABANDONED;
 }
 
@@ -432,7 +435,7 @@ bool Expander::put_given(const Macro& m, const Given& g) {
     auto default_of = [&](std::size_t a) { return a < x.defaults.size() ? x.defaults[a] : std::nullopt; };
     for (std::size_t a = g.n; a < named; ++a) {
         if (default_of(a)) continue;
-        rep_.error("missing parameter");
+        rep_.error("missing parameter", [&] { given_notes(m, static_cast<int>(g.n)); });
         return false;
     }
     // Every argument is copied into bound_, which has room after it, and
@@ -514,6 +517,19 @@ void Expander::count_notes(const MacroTable::Callee& c, std::string_view s, std:
     const Macro& m = table_[static_cast<std::size_t>(c.index)];
     const auto count = [](int n) { return std::to_string(n) + (n == 1 ? " parameter" : " parameters"); };
     rep_.note(m.name + " takes " + count(m.parcount) + ", the call gives " + std::to_string(given));
+    defined_note(m);
+}
+
+void Expander::given_notes(const Macro& m, int given) {
+    // The parameters a call must give, of a macro with defaults or "...".
+    const MacroArgs& x = m.args;
+    const std::size_t named = static_cast<std::size_t>(m.parcount) - (x.variadic ? 2 : 0);
+    std::size_t bare = 0;
+    for (std::size_t a = 0; a < named; ++a) bare += a >= x.defaults.size() || !x.defaults[a] ? 1 : 0;
+    std::string t = m.name + " takes " + std::to_string(named) + (named == 1 ? " parameter" : " parameters");
+    if (bare < named) t += ", " + std::to_string(bare) + " of them without a default";
+    if (x.variadic) t += ", and \"...\"";
+    rep_.note(t + ", the call gives " + std::to_string(given));
     defined_note(m);
 }
 

@@ -180,6 +180,9 @@ private:
     void count_notes(const MacroTable::Callee& c, std::string_view s, std::size_t open);
     void unclosed_note(const MacroTable::Callee& c, std::string_view s, std::size_t p);
     void defined_note(const Macro& m);
+    // The notes of a call of m, a macro with defaults or "...", that
+    // gives too few or too many arguments.
+    void given_notes(const Macro& m, int given);
     // The call of entry index whose body went into out_ from begin on.
     MEKRO_COLD void traced(std::size_t begin, int index);
     // Appends the body of m with args_ in place of its parameters.
