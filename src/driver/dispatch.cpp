@@ -106,7 +106,8 @@ void Dispatcher::skip_for(std::string& line, std::size_t pos) { loops_.skip_for(
 void Dispatcher::stray_endrept(std::string&, std::size_t) { rep_.error("endrept without rept"); }
 void Dispatcher::stray_endfor(std::string&, std::size_t) { rep_.error("endfor without for"); }
 void Dispatcher::once(std::string& line, std::size_t pos) {
-    if (!ends_operands(line, pos)) rep_.error("syntax");
+    if (!ends_operands(line, pos))
+        rep_.error("syntax", [&] { rep_.note(expected("the end of the line after #once", line, nextchar(line, pos))); });
     inc_.once();
 }
 void Dispatcher::warning(std::string& line, std::size_t pos) {

@@ -36,6 +36,7 @@ namespace {
 
 constexpr std::string_view unclosed[] = {"rept without endrept", "for without endfor"};
 constexpr std::string_view stray[] = {"endrept without rept", "endfor without for"};
+constexpr std::string_view keyword[] = {"rept", "for"};
 constexpr std::string_view opened[] = {"#rept opened here has no #endrept in its file",
                                        "#for opened here has no #endfor in its file"};
 
@@ -166,8 +167,12 @@ bool Loops::read_body(Kind k, Body* body) {
             if (open.empty()) {
                 // A body skipped in disabled text is not looked at.
                 if (!body) return true;
-                if (!ends_operands(lbuf_, word_end(lbuf_, nextchar(lbuf_, nextchar(lbuf_, 0) + 1))))
-                    rep_.error("syntax");
+                const std::size_t after = word_end(lbuf_, nextchar(lbuf_, nextchar(lbuf_, 0) + 1));
+                if (!ends_operands(lbuf_, after))
+                    rep_.error("syntax", [&] {
+                        rep_.note(expected("the end of the line after #end" + std::string(keyword[static_cast<int>(k)]),
+                                           lbuf_, nextchar(lbuf_, after)));
+                    });
                 if (!crossed && blocks == 0) return true;
                 rep_.error("if block across loop end");
                 return false;
@@ -221,7 +226,10 @@ std::size_t operand_end(std::string_view s, std::size_t from, const Lexer& lexer
 std::string loop_name(std::string_view s, std::size_t from, Reporter& rep) {
     const std::size_t a = nextchar(s, from), e = word_end(s, a);
     if (e == a || !ends_operands(s, e)) {
-        rep.error("syntax");
+        rep.error("syntax", [&] {
+            rep.note(e == a ? expected("a name after the count's \",\"", s, a)
+                            : expected("the end of the line after the name", s, nextchar(s, e)));
+        });
         return {};
     }
     return std::string(s.substr(a, e - a));
@@ -257,7 +265,9 @@ std::optional<Loops::Header> Loops::for_header(std::string& line, std::size_t po
     }
     const std::size_t in = e == a ? NO_MATCH : match(line, nextchar(line, e), "in");
     if (in == NO_MATCH) {
-        rep_.error("syntax");
+        rep_.error("syntax", [&] {
+            rep_.note(e == a ? expected("a name", line, a) : expected("\"in\" after the name", line, nextchar(line, e)));
+        });
         return std::nullopt;
     }
     std::string list = line.substr(in);
