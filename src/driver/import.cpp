@@ -256,7 +256,9 @@ void HeaderImport::lines(const std::string& name, std::string_view data) {
         // text after it belongs to the same line, as in C.
         do {
             std::string piece = joined_line(data, p, physical);
-            // Control bytes go, as the line reader drops them.
+            // A form feed or vertical tab is a blank to C; other control
+            // bytes go, as the line reader drops them.
+            std::replace_if(piece.begin(), piece.end(), [](char c) { return c == '\f' || c == '\v'; }, ' ');
             std::erase_if(piece, [](char c) { return in_class(c, bytes::CONTROL); });
             strip_comments(piece, in_comment);
             text += piece;

@@ -4,7 +4,8 @@ not read, and the text after its end goes on the line it began in), a // comment
 literals, which are text. A backslash at the end of a line joins the next
 one to it, before comments are looked for. Control bytes are dropped, as
 the line reader drops them (a line break among them would split the
-macro's expansion), and a tab stays.
+macro's expansion); a tab stays, and a form feed or vertical tab is a
+blank, as in C.
 === args
 -q --import-defines=c.h main.asm
 === file c.h esc
@@ -25,6 +26,7 @@ int y; /*
 */ #define M 6
 #define H 8\x0d
 #define K 1\x01\x07+	2
+#define N\x0c7\x0b|\x0b8
 // #define I 9 \
 #define J 10
 === file main.asm
@@ -34,6 +36,7 @@ int y; /*
  L|M|
  H|
  K|
+ N|
  HIDDEN I J
 === out
 1 2 3 4 "/* no */" '//'
@@ -42,4 +45,5 @@ $10 +   $20
 5|M|
 8|
 1+ 2|
+7 | 8|
 HIDDEN I J
