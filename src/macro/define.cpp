@@ -243,7 +243,7 @@ void Definitions::read_body(std::string& body, MacroOrigin* origin) {
     bool dropped = false;
     while (reader_.readline(lbuf2_) != -1) {
         std::size_t f = nextchar(lbuf2_, 0);
-        bool directive = at(lbuf2_, f) == '#';
+        bool directive = at(lbuf2_, f) == expander_.lexer().rules().directive;
         if (directive && body_directive(lbuf2_, f)) {
             seen_end = true;
             break;
@@ -284,7 +284,7 @@ void Definitions::skip_body() {
     if (rep_.notes()) file = rep_.current_name();
     while (reader_.readline(lbuf2_) != -1) {
         std::size_t f = nextchar(lbuf2_, 0);
-        if (at(lbuf2_, f) == '#' && body_directive(lbuf2_, f)) return;
+        if (at(lbuf2_, f) == expander_.lexer().rules().directive && body_directive(lbuf2_, f)) return;
     }
     rep_.error("begindef without enddef",
                [&] { rep_.note_at(file, line, "#begindef opened here (in a skipped block) has no #enddef"); });

@@ -59,6 +59,8 @@ public:
         return bytes::TEXT_STOP | (cut ? bytes::REMARK : 0) | (constants ? bytes::APOSTROPHE : 0);
     }
     std::string_view text() const { return out_.view(); }
+    // The rules the lines are read by.
+    const Lexer& lexer() const { return lexer_; }
 
     // Expands line[from..] in place; the text before from is left alone.
     // True when a call put loop directives in (see lines()).
