@@ -23,6 +23,14 @@ constexpr ByteClass ANY_STOPS = [] {
     for (const LexRules& r : lex_rows) k |= stop_classes(r);
     return k;
 }();
+// Where a scan inside a string stops: its end and a backslash by the row
+// or by any row, and a '%' (for Result::percent).
+constexpr ByteClass PLAIN_STRING_STOPS = string_stop_classes(MEKRO_RULES) | bytes::PERCENT;
+constexpr ByteClass ANY_STRING_STOPS = [] {
+    ByteClass k = bytes::PERCENT;
+    for (const LexRules& r : lex_rows) k |= string_stop_classes(r);
+    return k;
+}();
 // step reads mekro's row built in: a backslash protects the next byte
 // anywhere, a protected backslash too, and no apostrophe opens anything.
 static_assert(MEKRO_RULES.escapes == Escapes::chained && MEKRO_RULES.constants == Constants::none);
@@ -102,7 +110,7 @@ void Expander::step(Scan& sc) {
     if (sc.in_string && !sc.escaped) {
         // Inside a string only its end, a backslash and a '%' (for
         // Result::percent) matter.
-        sc.i += find_class<bytes::QUOTE | bytes::BACKSLASH | bytes::PERCENT>(s.data() + sc.i, s.size() - sc.i);
+        sc.i += find_class<PLAIN_STRING_STOPS>(s.data() + sc.i, s.size() - sc.i);
         if (sc.i >= s.size()) return;
     }
     const ByteClass k = byte_class(s[sc.i]);
@@ -143,8 +151,7 @@ void Expander::step_by_rules(Scan& sc, LexState& st) {
     const std::string_view s = sc.s;
     if (st.close != 0 && !st.escaped) {
         // Inside a string only its end, a backslash and a '%' matter.
-        sc.i += find_class<bytes::QUOTE | bytes::APOSTROPHE | bytes::BACKSLASH | bytes::PERCENT>(s.data() + sc.i,
-                                                                                                 s.size() - sc.i);
+        sc.i += find_class<ANY_STRING_STOPS>(s.data() + sc.i, s.size() - sc.i);
         if (sc.i >= s.size()) return;
     }
     const char c = s[sc.i];

@@ -30,6 +30,16 @@ constexpr ByteClass stop_classes(const LexRules& r) {
     return k;
 }
 
+// The byte classes where a block scan inside a string or constant has to
+// stop and ask the lexer: the bytes that close one, and a backslash where
+// it protects anything.
+constexpr ByteClass string_stop_classes(const LexRules& r) {
+    ByteClass k = bytes::QUOTE;
+    if (r.escapes != Escapes::none) k |= bytes::BACKSLASH;
+    if (r.constants != Constants::none) k |= bytes::APOSTROPHE;
+    return k;
+}
+
 class Lexer {
 public:
     constexpr Lexer() : r_(&MEKRO_RULES) {}
