@@ -1,5 +1,6 @@
 #include "output/block.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/error.hpp"
@@ -29,6 +30,20 @@ void OutputBlock::put(const char* p, std::size_t n) {
     }
     std::memcpy(data_ + len_, p, n);
     len_ += n;
+}
+
+void OutputBlock::text(const char* p, std::size_t n, char brk) {
+    // In pieces as large as the room left in the block.
+    while (n != 0) {
+        if (room() == 0) flush();
+        const std::size_t take = std::min(n, room());
+        char* o = reserve(take);
+        std::memcpy(o, p, take);
+        replace_bytes(o, take, brk, '\n');  // the block has room past its end
+        done(o + take);
+        p += take;
+        n -= take;
+    }
 }
 
 bool OutputBlock::write_out() {

@@ -51,6 +51,9 @@ public:
         *reserve(1) = '\n';
         ++len_;
     }
+    // n bytes of text from p, of any number, where no byte past them may be
+    // read; each byte brk becomes a line end. No line end follows.
+    void text(const char* p, std::size_t n, char brk);
     // n bytes of text from p, at most OUT_BLOCK / 2, and a line end, where
     // COPY_SLACK bytes after p[0, n) may be read: sixteen bytes at a time,
     // and a text shorter than COPY_SLACK in one fixed copy of that size.

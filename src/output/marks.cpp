@@ -162,23 +162,6 @@ void CommentLines::text_line(OutputBlock& out, const Place& at) {
     }));
 }
 
-namespace {
-// [p, p + n) with brk written as a line end, in pieces as large as the room
-// left in the block.
-void put_converted(OutputBlock& out, const char* p, std::size_t n, char brk) {
-    while (n != 0) {
-        if (out.room() == 0) out.flush();
-        const std::size_t take = std::min(n, out.room());
-        char* o = out.reserve(take);
-        std::memcpy(o, p, take);
-        replace_bytes(o, take, brk, '\n');  // the block has room past its end
-        out.done(o + take);
-        p += take;
-        n -= take;
-    }
-}
-}  // namespace
-
 void write_body_mark(OutputBlock& out, const BodyPlace& body) {
     // xa ends a remark at a ':', and reads what follows: a ':' of the name
     // is escaped too.
@@ -228,7 +211,7 @@ void write_text(OutputBlock& out, LineMarks* marks, const Place& at, const char*
         return write_noted(out, marks, at, p, n, brk, *bodies);
     if (marks == nullptr || !marks->every_line()) {
         if (marks) marks->text_line(out, at);
-        put_converted(out, p, n, brk);
+        out.text(p, n, brk);
         out.end_line();
         return;
     }
