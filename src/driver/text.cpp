@@ -47,6 +47,15 @@ const char* skip_blanks(const char* p) {
     return detail::first_hit(p, [](auto x) { return detail::class_miss<bytes::BLANK>(x); });
 }
 
+// Whether a byte End stands in the m bytes at r (m < 64; the 64 bytes from
+// r may be read): a remark is the end of a simple line only when no remark
+// end follows it. Most remarks are shorter than 32 bytes.
+template <char End>
+MEKRO_INLINE bool ends_in(const char* r, std::size_t m) {
+    const std::uint64_t in = (std::uint64_t{1} << m) - 1;
+    return ((m <= 32 ? byte_bits64<2>(r, End) : byte_bits64<4>(r, End)) & in) != 0;
+}
+
 // The helpers below read a line by its text stops Text: the line stops,
 // the bytes that open strings and label groups, and the remark byte when
 // remarks are cut (text_classes). A line is simple when no stop comes
@@ -62,7 +71,7 @@ bool long_line(const char* p, LineAt& l) {
     l.cut = static_cast<std::size_t>(std::min(q, end) - p);
     l.simple = q >= end || in_class(*q, bytes::REMARK);
     if constexpr (End != lex::LINE_END)
-        if (q < end) l.simple = l.simple && std::memchr(q, End, static_cast<std::size_t>(end - q)) == nullptr;
+        if (l.simple && q < end) l.simple = std::memchr(q, End, static_cast<std::size_t>(end - q)) == nullptr;
     return true;
 }
 
@@ -77,17 +86,10 @@ MEKRO_INLINE bool short_line(const char* p, const Classes64& bits, LineAt& l) {
     l.first = filled ? static_cast<std::size_t>(std::countr_zero(filled)) : n;
     const std::uint64_t text = bits.text & ((std::uint64_t{1} << n) - 1);
     const std::size_t k = text ? static_cast<std::size_t>(std::countr_zero(text)) : n;
-    if constexpr (End != lex::LINE_END) {
-        // A remark is the end of a simple line only when no remark end
-        // follows it. The 64 bytes from p may be read: the remark's are
-        // looked at at once.
-        const std::uint64_t rest = ((std::uint64_t{1} << n) - 1) & ~((std::uint64_t{2} << k) - 1);
-        l.cut = k;
-        l.simple = k == n || (in_class(p[k], bytes::REMARK) && (range_bits64<4>(p, End, End) & rest) == 0);
-        return true;
-    }
     l.cut = k;
     l.simple = k == n || in_class(p[k], bytes::REMARK);
+    if constexpr (End != lex::LINE_END)
+        if (l.simple && k != n) l.simple = !ends_in<End>(p + k + 1, n - 1 - k);
     return true;
 }
 

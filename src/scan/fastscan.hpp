@@ -343,6 +343,20 @@ inline std::uint64_t class_bits64(const char* p) {
     return r;
 }
 
+// The bytes of p[0, 64) equal to c, one bit per byte; only the first
+// 16 * Groups bytes are looked at.
+template <unsigned Groups = 4>
+inline std::uint64_t byte_bits64(const char* p, char c) {
+    static_assert(Groups >= 1 && Groups <= 4);
+    std::uint64_t r = 0;
+#if defined(MEKRO_SSE2)
+    for (unsigned k = 0; k < Groups; ++k) r |= std::uint64_t{detail::lanes(detail::eq(detail::load16(p + 16 * k), c))} << (16 * k);
+#else
+    for (unsigned k = 0; k < 16 * Groups; ++k) r |= std::uint64_t{p[k] == c ? 1u : 0u} << k;
+#endif
+    return r;
+}
+
 // The bytes of p[0, 64) from lo to hi (as unsigned bytes), one bit per
 // byte; only the first 16 * Groups bytes are looked at.
 template <unsigned Groups = 4>
