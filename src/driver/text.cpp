@@ -47,13 +47,13 @@ const char* skip_blanks(const char* p) {
     return detail::first_hit(p, [](auto x) { return detail::class_miss<bytes::BLANK>(x); });
 }
 
-// Whether a byte End stands in the m bytes at r (m < 64; the 64 bytes from
-// r may be read): a remark is the end of a simple line only when no remark
-// end follows it. Most remarks are shorter than 32 bytes.
+// Whether a byte End stands in the bytes at r that the bits of in mark (a
+// run from the lowest bit up; the 64 bytes from r may be read): a remark is
+// the end of a simple line only when no remark end follows it. Most
+// remarks are shorter than 32 bytes.
 template <char End>
-MEKRO_INLINE bool ends_in(const char* r, std::size_t m) {
-    const std::uint64_t in = (std::uint64_t{1} << m) - 1;
-    return ((m <= 32 ? byte_bits64<2>(r, End) : byte_bits64<4>(r, End)) & in) != 0;
+MEKRO_INLINE bool ends_in(const char* r, std::uint64_t in) {
+    return ((in >> 32 == 0 ? byte_bits64<2>(r, End) : byte_bits64<4>(r, End)) & in) != 0;
 }
 
 // The helpers below read a line by its text stops Text: the line stops,
@@ -80,16 +80,17 @@ MEKRO_INLINE bool short_line(const char* p, const Classes64& bits, LineAt& l) {
     // The line ends within the 64 bytes of bits.
     const unsigned n = static_cast<unsigned>(std::countr_zero(bits.stop));
     if (p[n] != '\n') return long_line<Text, End>(p, l);
-    const std::uint64_t filled = ~bits.blank & ((std::uint64_t{1} << n) - 1);
+    const std::uint64_t line = (std::uint64_t{1} << n) - 1;
+    const std::uint64_t filled = ~bits.blank & line;
     l.end = p + n;
     l.next = p + n + 1;
     l.first = filled ? static_cast<std::size_t>(std::countr_zero(filled)) : n;
-    const std::uint64_t text = bits.text & ((std::uint64_t{1} << n) - 1);
+    const std::uint64_t text = bits.text & line;
     const std::size_t k = text ? static_cast<std::size_t>(std::countr_zero(text)) : n;
     l.cut = k;
     l.simple = k == n || in_class(p[k], bytes::REMARK);
     if constexpr (End != lex::LINE_END)
-        if (l.simple && k != n) l.simple = !ends_in<End>(p + k + 1, n - 1 - k);
+        if (l.simple && k != n) l.simple = !ends_in<End>(p + k + 1, line >> (k + 1));
     return true;
 }
 
