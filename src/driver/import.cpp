@@ -3,31 +3,33 @@
 #include <algorithm>
 #include <string>
 
+#include "scan/lexer.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
 
 namespace {
 
-// The lexical rules of C that a header is read by; mekro's own byte table
-// says only what a name and a blank are.
+// A header is read by C's row of the lexer; mekro's own byte table says
+// only what a name and a blank are.
+constexpr Lexer C_LEXER{C_RULES};
 
 bool c_digit(char c) { return c >= '0' && c <= '9'; }
 
-int digit_value(char c) {
-    if (c_digit(c)) return c - '0';
-    const char l = static_cast<char>(c | 0x20);
-    return l >= 'a' && l <= 'f' ? l - 'a' + 10 : 99;
+// Whether c opens a string or character literal of C.
+constexpr bool opens_literal(char c) {
+    LexState st;
+    C_LEXER.step(st, c);
+    return Lexer::inside(st);
 }
 
 // The end of the string or character literal whose quote stands at i.
 std::size_t literal_end(std::string_view s, std::size_t i) {
-    const char q = s[i];
+    LexState st;
+    C_LEXER.step(st, s[i]);
     for (std::size_t j = i + 1; j < s.size(); ++j) {
-        if (s[j] == '\\')
-            ++j;
-        else if (s[j] == q)
-            return j + 1;
+        C_LEXER.step(st, s[j]);
+        if (!Lexer::inside(st)) return j + 1;
     }
     return s.size();
 }
@@ -52,7 +54,7 @@ std::optional<CNumber> c_number(std::string_view t) {
     }
     if (n.digits.empty()) return std::nullopt;
     for (char c : n.digits)
-        if (digit_value(c) >= n.base) return std::nullopt;
+        if (digit_value(c) >= static_cast<unsigned>(n.base)) return std::nullopt;
     return n;
 }
 
@@ -71,7 +73,7 @@ std::optional<std::string> octal_in_decimal(std::string_view digits) {
 std::optional<std::string> written(const CNumber& n) {
     if (n.base == 10) return std::string(n.digits);
     if (n.base == 8) return octal_in_decimal(n.digits);
-    std::string out(1, n.base == 16 ? '$' : '%');
+    std::string out(1, n.base == 16 ? lex::HEX : lex::BINARY);
     for (char c : n.digits) out += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
     return out;
 }
@@ -138,7 +140,7 @@ void strip_comments(std::string& s, bool& in_comment) {
             i += 2;
         } else if (s.compare(i, 2, "//") == 0) {
             break;
-        } else if (s[i] == '"' || s[i] == '\'') {
+        } else if (opens_literal(s[i])) {
             const std::size_t e = literal_end(s, i);
             out.append(s, i, e - i);
             i = e;
@@ -161,7 +163,7 @@ std::string joined_line(std::string_view data, std::size_t& p, long long& physic
         if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
         p = e + 1;
         ++physical;
-        const bool backslash = !piece.empty() && piece.back() == '\\';
+        const bool backslash = !piece.empty() && piece.back() == C_RULES.backslash;
         text.append(piece.substr(0, piece.size() - (backslash ? 1 : 0)));
         if (!backslash || p >= data.size()) return text;
     }
@@ -198,7 +200,7 @@ std::optional<std::string> assembler_numbers(std::string_view v) {
     std::string out;
     for (std::size_t i = 0; i < v.size();) {
         const char c = v[i];
-        if (c == '"' || c == '\'') {
+        if (opens_literal(c)) {
             const std::size_t e = literal_end(v, i);
             out.append(v, i, e - i);
             i = e;
@@ -277,7 +279,7 @@ void HeaderImport::skipped(std::string_view why) {
 
 void HeaderImport::line(std::string& text) {
     const std::size_t f = nextchar(text, 0);
-    if (at(text, f) != '#') return;  // C's own text: nothing to take
+    if (at(text, f) != C_RULES.directive) return;  // C's own text: nothing to take
     const std::size_t k = nextchar(text, f + 1);
     const std::size_t e = word_end(text, k);
     const std::string_view keyword = std::string_view(text).substr(k, e - k);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scan/rules.hpp"
 #include "scan/scan.hpp"
 
 namespace mekro {
@@ -109,11 +110,11 @@ void Includer::include(std::string& line, std::size_t pos) {
         return;
     }
     char open_c = line[q];
-    if (open_c != '"' && open_c != '<') {
+    if (open_c != lex::QUOTE && open_c != '<') {
         rep_.error("'\"' or '<' expected");
         return;
     }
-    const char close_c = open_c == '"' ? '"' : '>';
+    const char close_c = open_c == lex::QUOTE ? lex::QUOTE : '>';
     std::size_t start = q + 1;
     std::size_t end = line.find(close_c, start);
     bool unterminated = end == std::string::npos;
@@ -125,7 +126,7 @@ void Includer::include(std::string& line, std::size_t pos) {
 
     std::unique_ptr<InputFile> f;
     tried_.clear();
-    f = open_c == '"' ? open_quoted(name) : open_system_include(name);
+    f = open_c == lex::QUOTE ? open_quoted(name) : open_system_include(name);
     if (!f) {
         rep_.error("can't open include file \"" + name + "\"", [&] {
             if (tried_.empty()) rep_.note("no folder to look for " + quoted(name) + " in");

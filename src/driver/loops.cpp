@@ -13,17 +13,13 @@ namespace mekro {
 bool read_count(std::string_view s, unsigned long& count) {
     std::size_t i = nextchar(s, 0);
     unsigned base = 10;
-    if (at(s, i) == '$') base = 16;
-    if (at(s, i) == '%') base = 2;
+    if (at(s, i) == lex::HEX) base = 16;
+    if (at(s, i) == lex::BINARY) base = 2;
     if (base != 10) ++i;
     const std::size_t first = i;
     unsigned long v = 0;
     for (; i < s.size(); ++i) {
-        const char c = s[i];
-        unsigned d = base;
-        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-        if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-        if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
+        const unsigned d = digit_value(s[i]);
         if (d >= base) break;
         v = v * base + d;
         if (v > MAX_COUNT) return false;

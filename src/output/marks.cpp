@@ -6,6 +6,7 @@
 
 #include "base/decimal.hpp"
 #include "scan/cursor.hpp"
+#include "scan/rules.hpp"
 #include "scan/fastscan.hpp"
 
 namespace mekro {
@@ -27,7 +28,7 @@ std::string c_quoted(std::string_view name) {
                   static_cast<char>('0' + (u & 7))};
             continue;
         }
-        if (c == '"' || c == '\\') t += '\\';
+        if (c == C_RULES.quote || c == C_RULES.backslash) t += C_RULES.backslash;
         t += c;
     }
     return t += '"';
@@ -52,8 +53,8 @@ bool read_c_quoted(Cursor& c, std::string& name) {
     name.clear();
     for (; c.p < c.s.size(); ++c.p) {
         char ch = c.s[c.p];
-        if (ch == '"') return ++c.p, true;
-        if (ch == '\\' && c.p + 1 < c.s.size()) ch = escaped(c);
+        if (ch == C_RULES.quote) return ++c.p, true;
+        if (ch == C_RULES.backslash && c.p + 1 < c.s.size()) ch = escaped(c);
         name += ch;
     }
     return false;
@@ -264,7 +265,7 @@ bool read_cpp(std::string_view text, Marker& m) {
 bool read_comment(std::string_view text, Marker& m) {
     Cursor c{text};
     if (!c.word("; line ") || !c.number(m.line) || !c.word(" \"")) return false;
-    const std::size_t e = c.s.rfind('"');
+    const std::size_t e = c.s.rfind(lex::QUOTE);
     if (e < c.p) return false;
     m.file.assign(c.s.substr(c.p, e - c.p));
     return true;

@@ -53,6 +53,10 @@ inline constexpr char APOSTROPHE = '\'';
 inline constexpr char BACKSLASH = '\\';
 inline constexpr char DIRECTIVE = '#';
 inline constexpr char GROUP = '%';
+// Before the digits of a number in another base, as the assemblers write
+// one and as a loop count is read.
+inline constexpr char HEX = '$';
+inline constexpr char BINARY = '%';
 // What a logical line must stay below: by mekro's rules 499 bytes (it
 // holds at most 498), by an assembler's 65,536 (at most 65,535).
 inline constexpr std::size_t SHORT_LINES = 499;
@@ -73,6 +77,15 @@ inline constexpr LexRules lex_rows[] = {
 constexpr const LexRules& lex_rules(Syntax s) { return lex_rows[static_cast<std::size_t>(s)]; }
 
 inline constexpr const LexRules& MEKRO_RULES = lex_rules(Syntax::mekro);
+
+// C's rules, by which the headers of --import-defines and the names of the
+// cpp line marks are read: strings and character constants closed, a
+// backslash protecting the next byte inside them. No --syntax names this
+// row (its syntax is mekro's only because the field must hold one); C has
+// no remark byte, its comments are words of two bytes.
+inline constexpr LexRules C_RULES = {Syntax::mekro, "c", lex::LINE_END, lex::LINE_END, lex::QUOTE, lex::APOSTROPHE,
+                                     Constants::closed, Escapes::in_strings, lex::BACKSLASH, false, false,
+                                     lex::LONG_LINES, lex::DIRECTIVE, lex::LINE_END};
 
 static_assert([] {
     for (std::size_t k = 0; k < sizeof lex_rows / sizeof lex_rows[0]; ++k)

@@ -67,6 +67,14 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) {
     return std::memcmp(a, b, n) == 0;
 }
 
+// The value of a digit of a number up to base 16, either case; 16 for a
+// byte that is no such digit.
+constexpr unsigned digit_value(char c) {
+    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+    const char l = static_cast<char>(c | 0x20);
+    return l >= 'a' && l <= 'f' ? static_cast<unsigned>(l - 'a' + 10) : 16;
+}
+
 // End of the run of name characters that starts at pos.
 inline std::size_t word_end(std::string_view s, std::size_t pos) {
     while (pos < s.size() && in_class(s[pos], bytes::NAME)) ++pos;
