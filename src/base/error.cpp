@@ -61,15 +61,18 @@ std::string_view Reporter::current_name() const {
     return pos_.levels.empty() ? std::string_view(pos_.main_name) : std::string_view(pos_.levels.back().name);
 }
 
+void Reporter::write_at(std::string_view file, long long line, std::string_view kind, std::string_view text) {
+    text_.assign(file);
+    text_ += ':';
+    append_decimal(text_, line);
+    text_ += kind;
+    text_ += text;
+    text_ += '\n';
+    out_.write(text_);
+}
+
 void Reporter::note_at(std::string_view file, long long line, std::string_view text) {
-    if (!notes_) return;
-    std::string t(file);
-    t += ':';
-    append_decimal(t, line);
-    t += ": note: ";
-    t += text;
-    t += '\n';
-    out_.write(t);
+    if (notes_) write_at(file, line, ": note: ", text);
 }
 
 void Reporter::context_notes() {
@@ -89,16 +92,7 @@ void Reporter::out_of_memory() {
     ++errors_;
 }
 
-void Reporter::warning(std::string_view message, long long line) {
-    text_.clear();
-    text_ += pos_.levels.empty() ? pos_.main_name : pos_.levels.back().name;
-    text_ += ':';
-    append_decimal(text_, line);
-    text_ += ": warning: ";
-    text_ += message;
-    text_ += '\n';
-    out_.write(text_);
-}
+void Reporter::warning(std::string_view message, long long line) { write_at(current_name(), line, ": warning: ", message); }
 
 void Reporter::fatal(std::string_view message) {
     error(message);

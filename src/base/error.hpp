@@ -104,6 +104,8 @@ private:
     // The notes every report gets: the file opened for an angle include,
     // and those of context.
     void context_notes();
+    // "FILE:LINE" kind text, and a line end.
+    void write_at(std::string_view file, long long line, std::string_view kind, std::string_view text);
 
     Positions& pos_;
     Console& out_;
