@@ -167,7 +167,7 @@ void write_body_mark(OutputBlock& out, const BodyPlace& body) {
     // xa ends a remark at a ':', and reads what follows: a ':' of the name
     // is escaped too.
     std::string name = c_quoted(body.file), file;
-    for (char c : name) file += c == ':' ? std::string("\\072") : std::string(1, c);
+    for (char c : name) file += c == lex::STATEMENT ? std::string("\\072") : std::string(1, c);
     std::string t = "; in expansion of " + body.macro + ", body line " + file + ", ";
     append_decimal(t, body.line);
     out.line(t.data(), t.size());
@@ -187,11 +187,13 @@ bool read_body_mark(std::string_view text, BodyPlace& body) {
 }
 
 namespace {
-// write_text with a body mark before each output line a body brought.
-void write_noted(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk,
-                 const std::vector<BodyPlace>& bodies) {
+// write_text where each output line gets marks of its own: the line mark
+// where the format marks every line, and the body mark (bodies not null)
+// before each line a body brought.
+void write_lines(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk,
+                 const std::vector<BodyPlace>* bodies) {
     for (std::size_t j = 0;; ++j) {
-        if (j < bodies.size() && !bodies[j].macro.empty()) write_body_mark(out, bodies[j]);
+        if (bodies && j < bodies->size() && !(*bodies)[j].macro.empty()) write_body_mark(out, (*bodies)[j]);
         if (marks && j == 0)
             marks->text_line(out, at);
         else if (marks && marks->every_line())
@@ -208,25 +210,11 @@ void write_noted(OutputBlock& out, LineMarks* marks, const Place& at, const char
 
 void write_text(OutputBlock& out, LineMarks* marks, const Place& at, const char* p, std::size_t n, char brk,
                 const std::vector<BodyPlace>* bodies) {
-    if (bodies != nullptr) [[unlikely]]
-        return write_noted(out, marks, at, p, n, brk, *bodies);
-    if (marks == nullptr || !marks->every_line()) {
-        if (marks) marks->text_line(out, at);
-        out.text(p, n, brk);
-        out.end_line();
-        return;
-    }
-    // Each output line marked by itself.
-    marks->text_line(out, at);
-    for (;;) {
-        const void* b = std::memchr(p, brk, n);
-        const std::size_t k = b ? static_cast<std::size_t>(static_cast<const char*>(b) - p) : n;
-        out.line(p, k);
-        if (k == n) return;
-        p += k + 1;
-        n -= k + 1;
-        marks->next_line(out, at);
-    }
+    if (bodies != nullptr || (marks != nullptr && marks->every_line()))
+        return write_lines(out, marks, at, p, n, brk, bodies);
+    if (marks) marks->text_line(out, at);
+    out.text(p, n, brk);
+    out.end_line();
 }
 
 namespace {
