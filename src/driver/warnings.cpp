@@ -16,9 +16,9 @@ bool begins_with_label(const LexRules& r, std::string_view body) {
         e = e == std::string_view::npos ? 0 : e + 2;
     }
     if (e == 0) return false;
-    if (at(body, e) == ':') return true;
+    if (at(body, e) == lex::LABEL_END) return true;
     e = nextchar(body, e);
-    return at(body, e) == '=' && at(body, e + 1) != '=';
+    return at(body, e) == lex::ASSIGN && at(body, e + 1) != lex::ASSIGN;
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ inline constexpr char GROUP = '%';
 // Before the digits of a number in another base, as the assemblers write
 // one and as a loop count is read.
 inline constexpr char HEX = '$';
+// After a label's name: the colon, or "=" with the value after it (one
+// '=', not the comparison "==").
+inline constexpr char LABEL_END = ':';
+inline constexpr char ASSIGN = '=';
 inline constexpr char BINARY = '%';
 // What a logical line must stay below: by mekro's rules 499 bytes (it
 // holds at most 498), by an assembler's 65,536 (at most 65,535).
