@@ -92,7 +92,6 @@ bool Labels::plain_groups(std::string_view line) {
     // Until the first string or backslash, every "%%" may open a group: one
     // scan looks for the '%' and for what ends this state. The text that
     // the call before returned is of no use any more.
-    constexpr ByteClass STOPS = MEKRO_STOPS;
     const std::size_t n = line.size();
     const char* const p = line.data();
     out_.clear();
@@ -100,14 +99,14 @@ bool Labels::plain_groups(std::string_view line) {
     bool changed = false;
     std::size_t copied = 0, i = 0;
     for (;;) {
-        i += find_class<STOPS>(p + i, n - i);
+        i += find_class<MEKRO_STOPS>(p + i, n - i);
         if (i + 1 >= n) break;
-        if (line[i] != MEKRO_RULES.group) {
+        if (line[i] != GROUP) {
             w.done();
             return scan_groups(line, i, copied, changed);
         }
         std::size_t end;
-        if (line[i + 1] != MEKRO_RULES.group || !special_function(line, i, end)) {
+        if (line[i + 1] != GROUP || !special_function(line, i, end)) {
             ++i;
             continue;
         }
