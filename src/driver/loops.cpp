@@ -201,22 +201,6 @@ void Loops::start(Body body, Header h) {
 
 namespace {
 
-// The end of the operand that starts at from: the first ',' or remark that
-// stands outside parentheses and strings, or the end of the line.
-std::size_t operand_end(std::string_view s, std::size_t from, const Lexer& lexer) {
-    LexState st;
-    int parens = 0;
-    for (std::size_t i = from; i < s.size(); ++i) {
-        const char c = s[i];
-        if (!lexer.step(st, c) || lexer.inside(st)) continue;
-        if (c == lexer.rules().remark) return i;
-        if (c == '(') ++parens;
-        if (c == ')' && parens > 0) --parens;
-        if (c == ',' && parens == 0) return i;
-    }
-    return s.size();
-}
-
 // NAME after a loop's header: a word, and then at most a remark; empty
 // when there is none (reported).
 std::string loop_name(std::string_view s, std::size_t from, Reporter& rep) {
@@ -234,7 +218,7 @@ std::string loop_name(std::string_view s, std::size_t from, Reporter& rep) {
 }  // namespace
 
 std::optional<Loops::Header> Loops::rept_header(std::string& line, std::size_t pos) {
-    const std::size_t q = nextchar(line, pos), e = operand_end(line, q, lexer_);
+    const std::size_t q = nextchar(line, pos), e = item_end(line, q, lexer_, true);
     const bool named = at(line, e) == ',';
     std::string count_text = named ? line.substr(q, e - q) : line.substr(q);
     expander_.process_line(count_text, 0);

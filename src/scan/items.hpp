@@ -11,30 +11,36 @@
 
 namespace mekro {
 
+// Where the item that starts at from ends: the first ',' that stands
+// outside parentheses and strings, or the end of list; with at_remark, the
+// first remark there too.
+inline std::size_t item_end(std::string_view list, std::size_t from, const Lexer& lexer, bool at_remark = false) {
+    LexState st;
+    int parens = 0;
+    for (std::size_t i = from; i < list.size(); ++i) {
+        const char c = list[i];
+        if (!lexer.step(st, c) || lexer.inside(st)) continue;
+        if (at_remark && c == lexer.rules().remark) return i;
+        if (c == '(') ++parens;
+        if (c == ')' && parens > 0) --parens;
+        if (c == ',' && parens == 0) return i;
+    }
+    return list.size();
+}
+
 // Each item without the blanks around it; an empty item between two
 // commas is an item too. A list of blanks alone has no item.
 inline std::vector<std::string> split_items(std::string_view list, const Lexer& lexer) {
     std::vector<std::string> items;
     if (nextchar(list, 0) >= list.size()) return items;
-    auto item = [&](std::size_t from, std::size_t to) {
+    for (std::size_t from = 0;;) {
+        const std::size_t to = item_end(list, from, lexer);
         std::size_t a = nextchar(list, from), b = to;
         while (b > a && in_class(list[b - 1], bytes::BLANK)) --b;
         items.emplace_back(list.substr(a, b - a));
-    };
-    LexState st;
-    int parens = 0;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const char c = list[i];
-        if (!lexer.step(st, c) || lexer.inside(st)) continue;
-        if (c == '(') ++parens;
-        if (c == ')' && parens > 0) --parens;
-        if (c != ',' || parens != 0) continue;
-        item(from, i);
-        from = i + 1;
+        if (to == list.size()) return items;
+        from = to + 1;
     }
-    item(from, list.size());
-    return items;
 }
 
 }  // namespace mekro
