@@ -6,8 +6,9 @@
 
 #include "base/decimal.hpp"
 #include "scan/cursor.hpp"
-#include "scan/rules.hpp"
 #include "scan/fastscan.hpp"
+#include "scan/rules.hpp"
+#include "scan/scan.hpp"
 
 namespace mekro {
 
@@ -39,9 +40,9 @@ std::string c_quoted(std::string_view name) {
 char escaped(Cursor& c) {
     int v = 0, k = 0;
     for (; k < 3 && c.p + 1 < c.s.size(); ++k) {
-        const char d = c.s[c.p + 1];
-        if (d < '0' || d > '7') break;
-        v = v * 8 + (d - '0');
+        const unsigned d = digit_value(c.s[c.p + 1]);
+        if (d >= 8) break;
+        v = v * 8 + static_cast<int>(d);
         ++c.p;
     }
     return k > 0 ? static_cast<char>(v) : c.s[++c.p];
