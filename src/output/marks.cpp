@@ -167,9 +167,14 @@ void CommentLines::text_line(OutputBlock& out, const Place& at) {
 void write_body_mark(OutputBlock& out, const BodyPlace& body) {
     // xa ends a remark at a ':', and reads what follows: a ':' of the name
     // is escaped too.
-    std::string name = c_quoted(body.file), file;
-    for (char c : name) file += c == lex::STATEMENT ? std::string("\\072") : std::string(1, c);
-    std::string t = "; in expansion of " + body.macro + ", body line " + file + ", ";
+    std::string t = "; in expansion of " + body.macro + ", body line ";
+    for (char c : c_quoted(body.file)) {
+        if (c == lex::STATEMENT)
+            t += "\\072";
+        else
+            t += c;
+    }
+    t += ", ";
     append_decimal(t, body.line);
     out.line(t.data(), t.size());
 }
