@@ -156,9 +156,8 @@ bool read_all(InputFile& f, std::string& out) {
     }
 }
 
-// One output file read and its mapper.
+// One output file's map and its mapper.
 struct Mapped {
-    std::string text;
     std::unique_ptr<PositionMap> map;
     std::unique_ptr<MessageMapper> mapper;
 };
@@ -177,13 +176,13 @@ void write_mapped(Console& console, const std::vector<Mapped>& files, std::strin
 int map_messages(FileSystem& fs, Console& console, const std::vector<std::string>& names, bool notes) {
     std::vector<Mapped> files(names.size());
     for (std::size_t k = 0; k < names.size(); ++k) {
+        std::string text;
         auto file = fs.open_read(names[k]);
-        if (!file || !read_all(*file, files[k].text)) {
+        if (!file || !read_all(*file, text)) {
             console.write("can't read the file to map \"" + names[k] + "\"\n");
             return 255;
         }
-        files[k].map = std::make_unique<PositionMap>(files[k].text);
-        files[k].text = std::string();
+        files[k].map = std::make_unique<PositionMap>(text);
         files[k].mapper = std::make_unique<MessageMapper>(names[k], *files[k].map);
     }
     auto in = fs.open_stdin();
