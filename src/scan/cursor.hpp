@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "scan/bytes.hpp"
+#include "scan/scan.hpp"
 
 namespace mekro {
 
@@ -27,7 +27,8 @@ struct Cursor {
     bool number(long& n) {
         const std::size_t b = p;
         n = 0;
-        while (p < s.size() && s[p] >= '0' && s[p] <= '9' && n < 100000000) n = n * 10 + (s[p++] - '0');
+        for (unsigned d; p < s.size() && (d = digit_value(s[p])) < 10 && n < 100000000; ++p)
+            n = n * 10 + static_cast<long>(d);
         return p != b;
     }
     // The text up to the next c, which is passed over.
