@@ -36,7 +36,8 @@ constexpr std::string_view keyword[] = {"rept", "for"};
 constexpr std::string_view opened[] = {"#rept opened here has no #endrept in its file",
                                        "#for opened here has no #endfor in its file"};
 
-// A loop's copies as the reader plays them. NAME, when there is one, is
+// A loop's copies as the reader plays them, or a macro's lines played
+// once. NAME, when there is one, is
 // defined anew at the start of each copy, and what it meant before is put
 // back after the last one.
 class Copies : public LinePlayer {
@@ -64,7 +65,11 @@ public:
             return false;
         }
         if (at_ == 0) define();
-        out = body_.lines[at_];
+        // The last copy takes the lines, which no copy reads again.
+        if (copy_ + 1 == count_)
+            out = std::move(body_.lines[at_]);
+        else
+            out = body_.lines[at_];
         line = body_.numbers[at_];
         ++at_;
         return true;
@@ -108,23 +113,6 @@ private:
     std::size_t copy_ = 0, at_ = 0;
 };
 
-// Lines handed out once.
-class Lines : public LinePlayer {
-public:
-    explicit Lines(Loops::Body body) : body_(std::move(body)) {}
-    bool next(std::string& out, long long& line) override {
-        if (at_ == body_.lines.size()) return false;
-        out = std::move(body_.lines[at_]);
-        line = body_.numbers[at_];
-        ++at_;
-        return true;
-    }
-
-private:
-    Loops::Body body_;
-    std::size_t at_ = 0;
-};
-
 }  // namespace
 
 void Loops::play_text(std::string_view text, long long line) {
@@ -138,7 +126,9 @@ void Loops::play_text(std::string_view text, long long line) {
         if (e == text.size()) break;
         from = e + 1;
     }
-    reader_.play(std::make_unique<Lines>(std::move(body)));
+    Header once;
+    once.count = 1;
+    start(std::move(body), std::move(once));
 }
 
 bool Loops::read_body(Kind k, Body* body) {
