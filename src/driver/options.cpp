@@ -51,18 +51,27 @@ struct BadValue {
     std::string allowed;
 };
 
+// The names of rows, as the usage text lists them: "a, b or c".
+template <class Rows>
+std::string names_of(const Rows& rows) {
+    std::string t;
+    const std::size_t n = std::size(rows);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k != 0) t += k + 1 == n ? " or " : ", ";
+        t += rows[k].name;
+    }
+    return t;
+}
+
 const LineFormat* line_format(std::string_view name) {
     if (const LineFormat* f = line_format_named(name)) return f;
-    throw BadValue{"FORMAT is " + line_format_names()};
+    throw BadValue{"FORMAT is " + names_of(line_formats())};
 }
 
 Syntax syntax(std::string_view name) {
     for (const LexRules& r : lex_rows)
         if (r.name == name) return r.syntax;
-    std::string names(lex_rows[0].name);
-    for (const LexRules& r : lex_rows)
-        if (&r != lex_rows) names.append(&r + 1 == std::end(lex_rows) ? " or " : ", ").append(r.name);
-    throw BadValue{"ASM is " + names};
+    throw BadValue{"ASM is " + names_of(lex_rows)};
 }
 
 // One long option: a flag takes no value (value is empty), every other one
@@ -175,7 +184,7 @@ void long_option(const std::string& arg, Options& opts) {
 std::string_view usage_text() { return USAGE; }
 std::string_view help_pointer_text() { return HELP_POINTER; }
 std::string long_usage_text() {
-    return std::string(LONG_USAGE_HEAD) + line_format_names() + std::string(LONG_USAGE);
+    return std::string(LONG_USAGE_HEAD) + names_of(line_formats()) + std::string(LONG_USAGE);
 }
 std::string_view version_text() { return VERSION; }
 

@@ -287,16 +287,6 @@ const LineFormat* line_format_named(std::string_view name) {
     return nullptr;
 }
 
-std::string line_format_names() {
-    std::string t;
-    const std::size_t n = std::size(LINE_FORMATS);
-    for (std::size_t k = 0; k < n; ++k) {
-        if (k != 0) t += k + 1 == n ? " or " : ", ";
-        t += LINE_FORMATS[k].name;
-    }
-    return t;
-}
-
 bool read_marker(std::string_view text, Marker& m) {
     m.counts_on = false;
     for (const LineFormat& f : LINE_FORMATS)

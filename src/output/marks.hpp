@@ -141,8 +141,6 @@ struct LineFormat {
 std::span<const LineFormat> line_formats();
 // The format of that name; null when there is none.
 const LineFormat* line_format_named(std::string_view name);
-// "mekro, ca65, cpp or comment", as the usage text lists them.
-std::string line_format_names();
 
 // Whether text (one line without its line end) is a marker of any of the
 // formats, and what it says.
