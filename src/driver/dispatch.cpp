@@ -95,16 +95,12 @@ void Dispatcher::define(std::string& line, std::size_t pos) { defs_.define(line,
 void Dispatcher::begindef(std::string& line, std::size_t pos) { defs_.define(line, pos, true); }
 void Dispatcher::skip_begindef(std::string&, std::size_t) { defs_.skip_body(); }
 
-}  // namespace mekro
-
-namespace mekro {
-
 void Dispatcher::rept(std::string& line, std::size_t pos) { loops_.rept(line, pos); }
 void Dispatcher::for_(std::string& line, std::size_t pos) { loops_.for_(line, pos); }
 void Dispatcher::skip_rept(std::string& line, std::size_t pos) { loops_.skip_rept(line, pos); }
 void Dispatcher::skip_for(std::string& line, std::size_t pos) { loops_.skip_for(line, pos); }
-void Dispatcher::stray_endrept(std::string&, std::size_t) { rep_.error("endrept without rept"); }
-void Dispatcher::stray_endfor(std::string&, std::size_t) { rep_.error("endfor without for"); }
+void Dispatcher::stray_endrept(std::string&, std::size_t) { loops_.stray_end(Loops::Kind::rept); }
+void Dispatcher::stray_endfor(std::string&, std::size_t) { loops_.stray_end(Loops::Kind::for_); }
 void Dispatcher::once(std::string& line, std::size_t pos) {
     if (!ends_operands(line, pos))
         rep_.error("syntax", [&] { rep_.note(expected("the end of the line after #once", line, nextchar(line, pos))); });

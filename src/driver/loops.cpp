@@ -146,7 +146,7 @@ bool Loops::read_body(Kind k, Body* body) {
             const Kind e = m == Mark::end_rept ? Kind::rept : Kind::for_;
             if (e != open.back()) {
                 // Left out of the body.
-                rep_.error(stray[static_cast<int>(e)]);
+                stray_end(e);
                 continue;
             }
             open.pop_back();
@@ -177,6 +177,8 @@ bool Loops::read_body(Kind k, Body* body) {
     });
     return false;
 }
+
+void Loops::stray_end(Kind k) { rep_.error(stray[static_cast<int>(k)]); }
 
 void Loops::check_depth() {
     if (reader_.playing() >= MAX_LOOP_DEPTH) rep_.fatal("too deep loop");

@@ -46,6 +46,8 @@ public:
     void play_text(std::string_view text, long long line);
 
     enum class Kind : unsigned char { rept, for_ };
+    // A loop's end where no loop of kind k is open: reported.
+    void stray_end(Kind k);
     // A loop's lines as read, each with its line number.
     struct Body {
         std::vector<std::string> lines;
