@@ -37,9 +37,8 @@ constexpr std::string_view opened[] = {"#rept opened here has no #endrept in its
                                        "#for opened here has no #endfor in its file"};
 
 // A loop's copies as the reader plays them, or a macro's lines played
-// once. NAME, when there is one, is
-// defined anew at the start of each copy, and what it meant before is put
-// back after the last one.
+// once. NAME, when there is one, is defined anew at the start of each
+// copy, and what it meant before is put back after the last one.
 class Copies : public LinePlayer {
 public:
     // count copies; NAME's value in each is its item, or without items its
