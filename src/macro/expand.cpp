@@ -420,7 +420,7 @@ std::size_t Expander::read_given(const Macro& m, std::string_view s, std::size_t
     }
     if (at(s, p) == ',' && !m.args.variadic) {
         rep_.error("too many parameters", [&] {
-            given_notes(m, lexer_.mekro() ? count_arguments(s, paren, false) : count_arguments(s, paren, LexState{}));
+            given_notes(m, count_arguments(s, paren));
         });
         return ABANDONED;
     }
@@ -518,9 +518,13 @@ int Expander::count_arguments(std::string_view s, std::size_t open, State q) con
     return given;
 }
 
+int Expander::count_arguments(std::string_view s, std::size_t open) const {
+    return lexer_.mekro() ? count_arguments(s, open, false) : count_arguments(s, open, LexState{});
+}
+
 void Expander::count_notes(const MacroTable::Callee& c, std::string_view s, std::size_t open) {
     // The arguments counted as the call reads them.
-    const int given = lexer_.mekro() ? count_arguments(s, open, false) : count_arguments(s, open, LexState{});
+    const int given = count_arguments(s, open);
     const Macro& m = table_[static_cast<std::size_t>(c.index)];
     const auto count = [](int n) { return std::to_string(n) + (n == 1 ? " parameter" : " parameters"); };
     rep_.note(m.name + " takes " + count(m.parcount) + ", the call gives " + std::to_string(given));

@@ -176,6 +176,8 @@ private:
     // them, q its quote state at first.
     template <class State>
     int count_arguments(std::string_view s, std::size_t open, State q) const;
+    // The same by the lexer's row, from outside a string.
+    int count_arguments(std::string_view s, std::size_t open) const;
     // The notes of a call with too few or too many arguments, whose '(' is
     // at open; of a call whose arguments run to the end at p; and where m
     // was defined.
