@@ -58,11 +58,7 @@ void Run::end_fatal() {
         if (!out_.failure().empty()) file_note(file_output_, out_.failure());
         return;
     }
-    if (!out_.commit()) {
-        console_.write("can't write to outputfile\n");
-        file_note(file_output_, out_.failure());
-        return;
-    }
+    if (!commit_output()) return;
     if (!positions_.input_open) return;
     try {
         write_deps();
@@ -70,6 +66,13 @@ void Run::end_fatal() {
         // The run has ended already; its old dependency file stays.
         console_.write("can't write to depsfile\n");
     }
+}
+
+bool Run::commit_output() {
+    if (out_.commit()) return true;
+    console_.write("can't write to outputfile\n");
+    file_note(file_output_, out_.failure());
+    return false;
 }
 
 void Run::howto(std::string_view why) {
@@ -235,11 +238,7 @@ void Run::read_lines() {
 
 int Run::end_run() {
     out_.flush();
-    if (!out_.commit()) {
-        console_.write("can't write to outputfile\n");
-        file_note(file_output_, out_.failure());
-        return STATUS_FAIL;
-    }
+    if (!commit_output()) return STATUS_FAIL;
     if (!write_deps()) return STATUS_FAIL;
     if (cond_.depth != 0) rep_.error("if without endif", [this] { cond_.open_notes(); });
     if (labels_.spec_lab_stack_ptr != 0)

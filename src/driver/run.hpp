@@ -127,6 +127,8 @@ private:
     // The end of a run cut short: the output so far put in place, and the
     // dependency file written.
     void end_fatal();
+    // Commits the output; false, the failure told, when it could not.
+    bool commit_output();
     // The output file: written through the console when standard output
     // writes to that file, else beside its name (FileSystem::replace).
     std::unique_ptr<OutputFile> open_output(const std::string& name);
