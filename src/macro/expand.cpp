@@ -439,7 +439,10 @@ std::size_t Expander::read_given(const Macro& m, std::string_view s, std::size_t
 bool Expander::put_given(const Macro& m, const Given& g) {
     const MacroArgs& x = m.args;
     const std::size_t named = static_cast<std::size_t>(m.parcount) - (x.variadic ? 2 : 0);
-    auto default_of = [&](std::size_t a) { return a < x.defaults.size() ? x.defaults[a] : std::nullopt; };
+    // The default of parameter a, when it has one: looked at where it is kept.
+    auto default_of = [&](std::size_t a) -> const std::string* {
+        return a < x.defaults.size() && x.defaults[a] ? &*x.defaults[a] : nullptr;
+    };
     for (std::size_t a = g.n; a < named; ++a) {
         if (default_of(a)) continue;
         rep_.error("missing parameter", [&] { given_notes(m, static_cast<int>(g.n)); });
@@ -456,7 +459,7 @@ bool Expander::put_given(const Macro& m, const Given& g) {
     };
     for (std::size_t a = 0; a < named; ++a) put(a, g.arg[a] ? *g.arg[a] : std::string_view(*default_of(a)));
     if (x.variadic) {
-        const std::optional<std::string> rest_default = default_of(named);
+        const std::string* rest_default = default_of(named);
         const std::string_view rest = g.arg[named] ? *g.arg[named] : rest_default ? std::string_view(*rest_default) : "";
         put(named, rest);
         std::string count;
