@@ -14,7 +14,7 @@ namespace {
 // only what a name and a blank are.
 constexpr Lexer C_LEXER{C_RULES};
 
-bool c_digit(char c) { return c >= '0' && c <= '9'; }
+bool c_digit(char c) { return digit_value(c) < 10; }
 
 // Whether c opens a string or character literal of C.
 constexpr bool opens_literal(char c) {
