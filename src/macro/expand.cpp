@@ -463,7 +463,7 @@ bool Expander::put_given(const Macro& m, const Given& g) {
         const std::string_view rest = g.arg[named] ? *g.arg[named] : rest_default ? std::string_view(*rest_default) : "";
         put(named, rest);
         std::string count;
-        append_decimal(count, static_cast<long long>(split_items(rest, lexer_).size()));
+        append_decimal(count, static_cast<long long>(count_items(rest, lexer_)));
         put(named + 1, count);
     }
     const std::string_view all = bound_.view();

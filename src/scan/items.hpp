@@ -43,4 +43,12 @@ inline std::vector<std::string> split_items(std::string_view list, const Lexer& 
     }
 }
 
+// How many items split_items finds in list, without making them.
+inline std::size_t count_items(std::string_view list, const Lexer& lexer) {
+    if (nextchar(list, 0) >= list.size()) return 0;
+    std::size_t n = 1;
+    for (std::size_t e = item_end(list, 0, lexer); e < list.size(); e = item_end(list, e + 1, lexer)) ++n;
+    return n;
+}
+
 }  // namespace mekro
