@@ -101,8 +101,9 @@ MacroArgs Definitions::take_args() {
     MacroArgs args;
     args.variadic = variadic_;
     args.lines = lines_;
-    for (const auto& d : defaults_)
-        if (d) args.defaults = defaults_;
+    // A macro with no default keeps none, not a row of empty ones.
+    if (std::any_of(defaults_.begin(), defaults_.end(), [](const auto& d) { return d.has_value(); }))
+        args.defaults = std::move(defaults_);
     return args;
 }
 
