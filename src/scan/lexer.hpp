@@ -20,16 +20,6 @@ struct LexState {
     bool one = false;      // the next byte is a one-byte constant
 };
 
-// The byte classes where a block scan of a line has to stop and ask the
-// lexer: the remark byte, the bytes that open strings and constants, and a
-// backslash where it protects anything.
-constexpr ByteClass stop_classes(const LexRules& r) {
-    ByteClass k = bytes::REMARK | bytes::QUOTE;
-    if (r.escapes != Escapes::none) k |= bytes::BACKSLASH;
-    if (r.constants != Constants::none) k |= bytes::APOSTROPHE;
-    return k;
-}
-
 // The byte classes where a block scan inside a string or constant has to
 // stop and ask the lexer: the bytes that close one, and a backslash where
 // it protects anything.
@@ -39,6 +29,11 @@ constexpr ByteClass string_stop_classes(const LexRules& r) {
     if (r.constants != Constants::none) k |= bytes::APOSTROPHE;
     return k;
 }
+
+// The byte classes where a block scan of a line has to stop and ask the
+// lexer: the remark byte, and those of a string, which the bytes that open
+// strings and constants are.
+constexpr ByteClass stop_classes(const LexRules& r) { return string_stop_classes(r) | bytes::REMARK; }
 
 class Lexer {
 public:
