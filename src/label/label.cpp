@@ -73,8 +73,8 @@ inline char* Labels::write_label(char* o) const {
 namespace {
 // Where a scan for groups has to stop: a '%', and what may open a string or
 // protect a byte, by mekro's row and by any row.
-constexpr ByteClass MEKRO_STOPS = (stop_classes(MEKRO_RULES) & ~bytes::REMARK) | bytes::PERCENT;
-constexpr ByteClass ANY_STOPS = bytes::QUOTE | bytes::APOSTROPHE | bytes::BACKSLASH | bytes::PERCENT;
+constexpr ByteClass MEKRO_STOPS = string_stop_classes(MEKRO_RULES) | bytes::PERCENT;
+constexpr ByteClass ANY_STOPS = any_string_stop_classes() | bytes::PERCENT;
 // The byte a group's pair is made of.
 constexpr char GROUP = MEKRO_RULES.group;
 }  // namespace

@@ -26,11 +26,7 @@ constexpr ByteClass ANY_STOPS = [] {
 // Where a scan inside a string stops: its end and a backslash by the row
 // or by any row, and a '%' (for Result::percent).
 constexpr ByteClass PLAIN_STRING_STOPS = string_stop_classes(MEKRO_RULES) | bytes::PERCENT;
-constexpr ByteClass ANY_STRING_STOPS = [] {
-    ByteClass k = bytes::PERCENT;
-    for (const LexRules& r : lex_rows) k |= string_stop_classes(r);
-    return k;
-}();
+constexpr ByteClass ANY_STRING_STOPS = any_string_stop_classes() | bytes::PERCENT;
 // step reads mekro's row built in: a backslash protects the next byte
 // anywhere, a protected backslash too, and no apostrophe opens anything.
 static_assert(MEKRO_RULES.escapes == Escapes::chained && MEKRO_RULES.constants == Constants::none);

@@ -35,6 +35,13 @@ constexpr ByteClass string_stop_classes(const LexRules& r) {
 // strings and constants are.
 constexpr ByteClass stop_classes(const LexRules& r) { return string_stop_classes(r) | bytes::REMARK; }
 
+// The classes of string_stop_classes under any row.
+constexpr ByteClass any_string_stop_classes() {
+    ByteClass k = 0;
+    for (const LexRules& r : lex_rows) k |= string_stop_classes(r);
+    return k;
+}
+
 class Lexer {
 public:
     constexpr Lexer() : r_(&MEKRO_RULES) {}
