@@ -21,18 +21,18 @@ bool is_line_end(char c) { return c == '\n' || c == '\r'; }
 // and '\' after a backslash, a control byte as a backslash and three octal
 // digits.
 std::string c_quoted(std::string_view name) {
-    std::string t = "\"";
+    std::string t(1, C_RULES.quote);
     for (char c : name) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 32 || u == 127) {
-            t += {'\\', static_cast<char>('0' + (u >> 6)), static_cast<char>('0' + (u >> 3 & 7)),
+            t += {C_RULES.backslash, static_cast<char>('0' + (u >> 6)), static_cast<char>('0' + (u >> 3 & 7)),
                   static_cast<char>('0' + (u & 7))};
             continue;
         }
         if (c == C_RULES.quote || c == C_RULES.backslash) t += C_RULES.backslash;
         t += c;
     }
-    return t += '"';
+    return t += C_RULES.quote;
 }
 
 // The byte that the escape at c.p stands for: up to three octal digits, or
@@ -240,7 +240,7 @@ bool read_ca65(std::string_view text, Marker& m) {
     c.blanks();
     if (!c.word(".dbg") || (c.blanks(), !c.word("line"))) return false;
     c.blanks();
-    if (!c.word(",") || (c.blanks(), !c.word("\"")) || !c.until('"', m.file)) return false;
+    if (!c.word(",") || (c.blanks(), !c.word("\"")) || !c.until(lex::QUOTE, m.file)) return false;
     c.blanks();
     return c.word(",") && (c.blanks(), c.number(m.line));
 }
