@@ -140,9 +140,11 @@ private:
 // Makes the process ready to write outputs; called first of all. The
 // descriptors of standard input, output and error are opened on the null
 // device when they are closed, so that no file opened later takes their
-// place; a write to a closed pipe fails instead of ending the process; and
-// an interrupt, termination or hangup removes every temporary output file
-// that has not been committed before the process ends by that signal.
+// place; and a write to a closed pipe fails instead of ending the process.
+// Once PosixFileSystem::replace has made a temporary output file, an
+// interrupt, termination or hangup removes every one not yet committed
+// before the process ends by that signal (before that, the signal's own end
+// is the same).
 void prepare_process();
 
 // Tells standard error that standard output could not be written.
@@ -163,6 +165,10 @@ public:
     std::string program_folder() override;
 
 private:
+    // The handlers of the signals that end a run, set when the first
+    // temporary file is made.
+    static void set_end_handlers();
+    bool end_handlers_set_ = false;
     unsigned long temps_ = 0;  // temporary files named so far
     int error_ = 0;            // errno of the last open that failed
 };

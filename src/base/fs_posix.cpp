@@ -81,14 +81,24 @@ void on_end_signal(int sig) {
     ::raise(sig);
 }
 
+// size: the bytes of a regular file when it was opened, or -1. A read
+// that comes short of what it asked for, with that many bytes read in all,
+// has met the end: the next read is answered 0 without asking the system.
 class PosixInput : public InputFile {
 public:
-    PosixInput(int fd, FileId id) : fd_(fd), id_(id) {}
+    PosixInput(int fd, FileId id, long long size = -1) : fd_(fd), id_(id), left_(size) {}
     ~PosixInput() override { ::close(fd_); }
     long read(char* buf, std::size_t n) override {
+        if (at_end_) return 0;
         for (;;) {
             ssize_t r = ::read(fd_, buf, n);
-            if (r >= 0) return static_cast<long>(r);
+            if (r >= 0) {
+                if (left_ >= 0) {
+                    left_ -= r;
+                    at_end_ = left_ == 0 && static_cast<std::size_t>(r) < n;
+                }
+                return static_cast<long>(r);
+            }
             if (errno != EINTR) return -1;
         }
     }
@@ -97,6 +107,8 @@ public:
 private:
     int fd_;
     FileId id_;
+    long long left_;  // of size, not read yet; -1: not known
+    bool at_end_ = false;
 };
 
 // The named file itself.
@@ -152,8 +164,8 @@ public:
     }
     void discard() override {
         close_fd();
-        SignalsHeld held;
         if (slot_ < 0) return;
+        SignalsHeld held;
         ::unlink(temp_names[slot_]);
         free_slot();
     }
@@ -175,11 +187,20 @@ std::string folder_of(const std::string& path) {
 }
 
 // The path a name stands for, symbolic links followed; a dangling link
-// stands for the file it would create.
-std::string final_target(std::string path) {
+// stands for the file it would create. When the last look at it told, st
+// holds what is there and looked is 1, or there is nothing there and it is
+// 0; else looked is -1.
+std::string final_target(std::string path, struct stat& st, int& looked) {
+    looked = -1;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        if (lstat(path.c_str(), &st) != 0) {
+            looked = 0;
+            return path;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            looked = 1;
+            return path;
+        }
         char to[TEMP_NAME];
         ssize_t n = readlink(path.c_str(), to, sizeof to);
         if (n <= 0 || static_cast<std::size_t>(n) == sizeof to) return path;
@@ -222,7 +243,7 @@ std::unique_ptr<InputFile> PosixFileSystem::open_read(const std::string& name) {
         ::close(fd);
         return nullptr;
     }
-    return std::make_unique<PosixInput>(fd, id_of_stat(st));
+    return std::make_unique<PosixInput>(fd, id_of_stat(st), S_ISREG(st.st_mode) ? st.st_size : -1);
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& name) {
@@ -248,13 +269,16 @@ std::unique_ptr<InputFile> PosixFileSystem::open_stdin() {
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::replace(const std::string& name) {
-    const std::string target = final_target(name);
     struct stat st;
-    const bool exists = ::stat(target.c_str(), &st) == 0;
+    int looked;
+    const std::string target = final_target(name, st, looked);
+    const bool exists = looked < 0 ? ::stat(target.c_str(), &st) == 0 : looked == 1;
     if (exists && !replaceable(st)) return create(name);
     const std::string stem = folder_of(target) + "." + target.substr(folder_of(target).size()) + "." +
                              std::to_string(getpid()) + ".";
     SignalsHeld held;
+    if (!end_handlers_set_) set_end_handlers();
+    end_handlers_set_ = true;
     const int slot = free_slot();
     for (int tries = 0; slot >= 0 && tries < 100; ++tries) {
         const std::string temp = stem + std::to_string(temps_++) + ".tmp";
@@ -302,10 +326,7 @@ std::string PosixFileSystem::program_folder() {
     return slash == std::string::npos ? std::string() : name.substr(0, slash == 0 ? 1 : slash);
 }
 
-void prepare_process() {
-    for (int fd = 0; fd <= 2; ++fd)
-        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-    std::signal(SIGPIPE, SIG_IGN);
+void PosixFileSystem::set_end_handlers() {
     struct sigaction on_end;
     std::memset(&on_end, 0, sizeof on_end);
     on_end.sa_handler = on_end_signal;
@@ -313,10 +334,23 @@ void prepare_process() {
     on_end.sa_flags = SA_RESETHAND;
     for (int sig : END_SIGNALS) {
         // A signal ignored by whoever started the run (nohup, a background
-        // job) stays ignored.
+        // job) stays ignored. The signals are held, so one that comes
+        // meanwhile waits, and is dropped when it is ignored again.
         struct sigaction old;
-        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) sigaction(sig, &on_end, nullptr);
+        if (sigaction(sig, &on_end, &old) == 0 && old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);
     }
+}
+
+void prepare_process() {
+    // One look at all three: a closed one answers POLLNVAL.
+    struct pollfd std_fds[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    const bool looked = ::poll(std_fds, 3, 0) >= 0;
+    for (int fd = 0; fd <= 2; ++fd) {
+        const bool closed = looked ? (std_fds[fd].revents & POLLNVAL) != 0
+                                   : fcntl(fd, F_GETFD) == -1 && errno == EBADF;
+        if (closed) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void tell_stdout_failed() {

@@ -163,7 +163,9 @@ void Run::take_options() {
 
 int Run::open_files(const std::string& file_input) {
     const std::string& file_output = file_output_;
-    if (fs_.same_file(file_input, file_output)) {
+    // The file at the output's name, looked at once: an empty name names none.
+    const FileId at_output = file_output.empty() ? FileId{} : fs_.id_of(file_output);
+    if (at_output.valid && fs_.id_of(file_input) == at_output) {
         console_.write("outputfile is the same as inputfile\n");
         return STATUS_FAIL;
     }
@@ -173,7 +175,7 @@ int Run::open_files(const std::string& file_input) {
     }
     // Until the input is open, the run may still not start: the output is
     // held here and dropped then, so an old output file stays as it was.
-    auto outfile = open_output(file_output);
+    auto outfile = open_output(file_output, at_output);
     if (!outfile) {
         console_.write("can't write to outputfile\n");
         file_note(file_output, file_output.empty() ? std::string("an empty name names no file") : fs_.failure());
@@ -261,11 +263,10 @@ void Run::write_summary() {
     console_.write(std::string_view(text, static_cast<std::size_t>(e - text)));
 }
 
-std::unique_ptr<OutputFile> Run::open_output(const std::string& name) {
+std::unique_ptr<OutputFile> Run::open_output(const std::string& name, FileId at_name) {
     // An empty name names no file: the run fails before anything is read.
     if (name.empty()) return nullptr;
-    const FileId at_name = fs_.id_of(name);
-    if (at_name == fs_.stdout_id()) {
+    if (at_name.valid && at_name == fs_.stdout_id()) {
         includer_.output_id = at_name;
         console_.follows_output = true;
         return std::make_unique<ConsoleOutput>(stdout_, at_name);

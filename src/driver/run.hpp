@@ -131,7 +131,8 @@ private:
     bool commit_output();
     // The output file: written through the console when standard output
     // writes to that file, else beside its name (FileSystem::replace).
-    std::unique_ptr<OutputFile> open_output(const std::string& name);
+    // at_name: the file at name now.
+    std::unique_ptr<OutputFile> open_output(const std::string& name, FileId at_name);
     void opened(const std::string& name, FileId id);
     // The message when the dependency file is the input or the output file,
     // before the run starts; null when it is neither, or a device.

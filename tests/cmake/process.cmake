@@ -4,7 +4,7 @@
 if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING)
   find_program(MEKRO_BASH bash)
   if(MEKRO_BASH)
-    foreach(case closed_streams stdout_is_output stdout_full closed_pipe signals replaced_file fifo_output)
+    foreach(case closed_streams stdout_is_output stdout_full closed_pipe signals ignored_signals replaced_file fifo_output)
       add_test(NAME process/${case}
                COMMAND ${MEKRO_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/process/streams.sh $<TARGET_FILE:mekro> ${case})
     endforeach()

@@ -106,6 +106,30 @@ case_signals() {
     done
 }
 
+# A signal that whoever started the run ignores (nohup, a shell's trap '')
+# stays ignored: the run goes on to its end and puts its output in place.
+case_ignored_signals() {
+    mkfifo in.fifo
+    local sig status
+    for sig in INT TERM HUP; do
+        printf 'old\n' > out.s
+        (trap '' $sig; exec "$mekro" -q -o out.s in.fifo > said 2>err) &
+        local pid=$!
+        exec 5>in.fifo
+        printf 'first\n' >&5
+        sleep 0.2
+        kill -s $sig $pid
+        sleep 0.1
+        printf 'second\n' >&5
+        exec 5>&-
+        wait $pid
+        status=$?
+        expect "$sig status" $status 0
+        expect "$sig out.s" "$(cat out.s)" $'first\nsecond'
+        expect "$sig files" "$(files)" "e.asm err in.fifo m.asm out.s said "
+    done
+}
+
 # A new output takes the place of an old one and keeps its permission bits;
 # through a symbolic link, the file it points to is replaced.
 case_replaced_file() {
