@@ -108,10 +108,11 @@ private:
     void put_as_read(std::string_view line, std::size_t first);
     // Text lines straight from the read block (driver/text.cpp).
     void block_lines();
-    // The same, for a line's text stops Text, and End, the byte that ends
-    // a remark before more code, or lex::LINE_END (driver/text.cpp).
+    // The same from p in the read block, which ends at e, for a line's text
+    // stops Text, and End, the byte that ends a remark before more code, or
+    // lex::LINE_END (driver/text.cpp).
     template <ByteClass Text, char End>
-    void block_lines_by();
+    void block_lines_by(const char* p, const char* e);
     // Writes a text line's text, whose first non-blank byte is first.
     // Where a text to put lies: in a string (no byte past it may be read),
     // in the read block (a line without control bytes), or in the

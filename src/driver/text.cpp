@@ -162,27 +162,30 @@ void Run::block_lines() {
     // backslash), a line with a control byte other than the '\r' of a
     // "\r\n" end, a line as long as the lexer's line limit or longer, and the line that the
     // block's end cuts.
+    const char* p;
+    const char* e;
+    if (!reader_.window(p, e)) return;
     const LexRules& r = lexer_.rules();
+    // Most blocks that begin at a directive's line, as after each directive
+    // of a header, take no line: they are left at once.
+    if (*p == r.directive) return;
     const bool constants = r.constants != Constants::none;
     constexpr char END = lex::LINE_END;
     // A remark that code may follow (xa's) is the end of a simple line only
     // where no code follows it.
     static_assert(lex_rules(Syntax::xa).constants != Constants::none);
     if (remove_remarks_ && r.remark_end == lex::STATEMENT)
-        return block_lines_by<text_classes(true, true), lex::STATEMENT>();
+        return block_lines_by<text_classes(true, true), lex::STATEMENT>(p, e);
     switch ((remove_remarks_ ? 1 : 0) | (constants ? 2 : 0)) {
-    case 0: return block_lines_by<text_classes(false, false), END>();
-    case 1: return block_lines_by<text_classes(false, true), END>();
-    case 2: return block_lines_by<text_classes(true, false), END>();
-    default: return block_lines_by<text_classes(true, true), END>();
+    case 0: return block_lines_by<text_classes(false, false), END>(p, e);
+    case 1: return block_lines_by<text_classes(false, true), END>(p, e);
+    case 2: return block_lines_by<text_classes(true, false), END>(p, e);
+    default: return block_lines_by<text_classes(true, true), END>(p, e);
     }
 }
 
 template <ByteClass Text, char End>
-void Run::block_lines_by() {
-    const char* p;
-    const char* e;
-    if (!reader_.window(p, e)) return;
+void Run::block_lines_by(const char* p, const char* e) {
     // Directives alone change these, and a directive ends the loop.
     const bool write = cond_.disable == 0;
     const bool copy = table_.defcount() == 0 && !marks_;
