@@ -7,10 +7,43 @@
 
 namespace mekro {
 
+namespace {
+
+// The first bytes of the formal names, each once: the bytes where a
+// parameter may begin.
+struct Firsts {
+    char byte[MAX_PARAMS];
+    std::size_t n = 0;
+    explicit Firsts(const std::vector<std::string>& mpar) {
+        for (const std::string& p : mpar)
+            if (!p.empty() && n < MAX_PARAMS && std::find(byte, byte + n, p[0]) == byte + n) byte[n++] = p[0];
+    }
+    std::string_view view() const { return {byte, n}; }
+};
+
+// Index of the first byte of p[0, n) that the encoder must decide on: a
+// control byte, a tab, or a byte of firsts; n when there is none.
+std::size_t find_decision(const char* p, std::size_t n, std::string_view firsts) {
+    using detail::either, detail::eq;
+    return detail::first_hit(p, n, [firsts](auto x) {
+        auto hit = either(detail::class_hit<bytes::CONTROL>(x), eq(x, '\t'));
+        for (const char f : firsts) hit = either(hit, eq(x, f));
+        return hit;
+    });
+}
+
+}  // namespace
+
 std::size_t encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
                         std::size_t limit, std::vector<WordEnd>* ends) {
+    const Firsts firsts(mpar);
     std::size_t i = 0;
     while (i < text.size() && out.size() < limit) {
+        // Up to the next byte to decide on, the text stays as it is.
+        const std::size_t run = std::min(find_decision(text.data() + i, text.size() - i, firsts.view()), limit - out.size());
+        out.append(text, i, run);
+        i += run;
+        if (i >= text.size() || out.size() >= limit) break;
         char c = text[i];
         if (in_class(c, bytes::NAME)) {
             bool found = false;

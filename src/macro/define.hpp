@@ -27,8 +27,8 @@ struct WordEnd {
     std::size_t word, end;
 };
 
-// Encodes text into out: each formal name in mpar becomes its parameter
-// byte, a tab a blank, other control bytes but the line break are dropped.
+// Encodes text into out: each formal name in mpar (at most MAX_PARAMS of
+// them) becomes its parameter byte, a tab a blank, other control bytes but the line break are dropped.
 // Stops once out holds limit bytes; returns the position in text reached.
 // ends, when given, gets every formal name found at the end of a longer
 // word.
