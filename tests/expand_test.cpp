@@ -47,17 +47,43 @@ void check_word_scan(const MacroTable& t, const std::string& text, bool remarks,
     EXPECT_EQ(console.text, said) << "through the word scan";
 }
 
-std::string expanded(const MacroTable& t, const std::string& text, bool remarks, std::string& said) {
+// What process_line makes of line from from on, and what it says and
+// returns.
+struct Processed {
+    std::string line, said;
+    bool lines;
+};
+Processed processed(const MacroTable& t, std::string line, std::size_t from, bool remarks, const Lexer& lexer) {
     Positions positions;
     StringConsole console;
     Reporter rep(positions, console);
-    const bool cut = remarks;
-    Expander x(t, rep, cut);
-    std::string line = text;
-    x.process_line(line, 0);
-    said = console.text;
-    check_word_scan(t, text, remarks, line, said);
-    return line;
+    Expander x(t, rep, remarks, lexer);
+    const bool lines = x.process_line(line, from);
+    return {line, console.text, lines};
+}
+
+// The same through the whole scan, which process_line passes by for a text
+// of words alone.
+Processed scanned_whole(const MacroTable& t, const std::string& line, std::size_t from, bool remarks,
+                        const Lexer& lexer) {
+    Positions positions;
+    StringConsole console;
+    Reporter rep(positions, console);
+    Expander x(t, rep, remarks, lexer);
+    if (from >= line.size()) return {line, "", false};
+    const std::string_view s = std::string_view(line).substr(from);
+    const Expander::Result r = x.expand(s);
+    return {line.substr(0, from) + std::string(r.changed ? x.text() : s.substr(0, r.cut)), console.text, x.lines()};
+}
+
+std::string expanded(const MacroTable& t, const std::string& text, bool remarks, std::string& said) {
+    const Processed whole = scanned_whole(t, text, 0, remarks, MEKRO_LEXER);
+    const Processed p = processed(t, text, 0, remarks, MEKRO_LEXER);
+    EXPECT_EQ(p.line, whole.line) << "through process_line";
+    EXPECT_EQ(p.said, whole.said) << "through process_line";
+    said = whole.said;
+    check_word_scan(t, text, remarks, whole.line, said);
+    return whole.line;
 }
 
 }  // namespace
@@ -189,5 +215,59 @@ TEST(Expander, ShortBodiesWithParametersInTheLastSlot) {
         SCOPED_TRACE(std::to_string(c.body.size()) + " bytes");
         EXPECT_EQ(expanded(t, name + "(<x>,<y>) z", true, said), c.want + " z");
         EXPECT_EQ(said, "");
+    }
+}
+
+TEST(Expander, ProcessLineAsTheWholeScan) {
+    // process_line takes a text of words alone up to its remark or its end,
+    // without a call, a way of its own: definition lines mostly are such.
+    // Every line here, from its start and from the name after "#define", by
+    // every row and with remarks cut or kept, comes out as the whole scan
+    // makes it, with the same reports and the same answer about loops.
+    MacroTable t;
+    t.append("X", "1", 0);
+    t.append("F", std::string("<") + char(PARAM_BASE) + "|" + char(PARAM_BASE + 1) + ">", 2);
+    MacroArgs loops;
+    loops.lines = true;
+    t.append("LOOP", "#rept 2", 0, std::move(loops));
+    const std::vector<std::string> lines = {
+        "#define VIDEO_BASE $8000 ; high byte",
+        "#define T\t$01\t; a tab before the remark",
+        "#define S \"a;b\" ; a string that holds the remark byte",
+        "#define P 1%2 ; a '%'",
+        "#define G %%next%% ; a label group",
+        "#define C X+1 ; a call",
+        "#define D F(1,2)",
+        "#define E F(1;2) X ; arguments past the remark byte",
+        "#define H F(1 ; an abandoned call",
+        "#define B \\; a protected remark byte",
+        "#define A 'a ; an apostrophe",
+        "#define K ';' ; a constant that holds the remark byte",
+        "#define R 1 ; a remark: and code after it",
+        "#define R2 1 ; \"a:\" : x",
+        "#define N",
+        "#define Z X",
+        "#define W LOOP ; a call that puts loops in",
+        "#define V LOOPS ; a longer word",
+        "#define U 1\x01 ; a control byte",
+        "#define L " + std::string(468, 'l') + " ; at the line limit",
+        "#define M " + std::string(70, 'm') + " X ; a call past the first 64 bytes",
+        "#define O  ",
+    };
+    for (const LexRules& row : lex_rows) {
+        const Lexer lexer(row);
+        for (const std::string& line : lines) {
+            for (const std::size_t from : {std::size_t{0}, std::string("#define ").size()}) {
+                for (const bool remarks : {true, false}) {
+                    SCOPED_TRACE(std::string(row.name) + ": " + line + " from " + std::to_string(from) +
+                                 (remarks ? ", remarks cut" : ", remarks kept"));
+                    const Processed whole = scanned_whole(t, line, from, remarks, lexer);
+                    const Processed p = processed(t, line, from, remarks, lexer);
+                    EXPECT_EQ(p.line, whole.line);
+                    EXPECT_EQ(p.said, whole.said);
+                    EXPECT_EQ(p.lines, whole.lines);
+                }
+            }
+        }
     }
 }

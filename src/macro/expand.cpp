@@ -32,9 +32,33 @@ constexpr ByteClass ANY_STRING_STOPS = any_string_stop_classes() | bytes::PERCEN
 static_assert(MEKRO_RULES.escapes == Escapes::chained && MEKRO_RULES.constants == Constants::none);
 }  // namespace
 
+std::string_view Expander::padded_copy(std::string_view s) {
+    // The scan reads 64 bytes past the text, and copies read past what they
+    // copy: a text without such room is scanned in a copy.
+    in_.clear();
+    in_.append(s);
+    *in_.room(1) = '\0';
+    return in_.view();
+}
+
+std::size_t Expander::words_cut(std::string_view s) const {
+    // What makes a line simple under any row, with remarks cut: a stop
+    // that is no remark to cut (an apostrophe the row does not read, a ';'
+    // of kept remarks) only sends the text the whole scan's way.
+    constexpr ByteClass stops = simple_stops(true, true) & ~bytes::PERCENT;
+    const std::size_t cut = find_class<stops>(s.data(), s.size());
+    if (cut < s.size() && !(s[cut] == lexer_.rules().remark && remove_remarks_ && lexer_.remark_end(s, cut) == s.size()))
+        return NO_MATCH;
+    return cut;
+}
+
 bool Expander::process_line(std::string& line, std::size_t from) {
     if (from >= line.size()) return false;
-    const Result r = expand(std::string_view(line).substr(from));
+    const std::string_view s = padded_copy(std::string_view(line).substr(from));
+    // Most texts hold words alone up to their remark or end: the word
+    // scan takes them, every other the whole scan.
+    const std::size_t cut = words_cut(s);
+    const Result r = cut != NO_MATCH ? expand_words(s, 0, cut) : expand(s, true);
     if (!r.changed) {
         line.resize(from + r.cut);
     } else {
@@ -47,14 +71,7 @@ bool Expander::process_line(std::string& line, std::size_t from) {
 }
 
 Expander::Result Expander::expand(std::string_view s, bool padded) {
-    if (!padded) {
-        // The scan reads 64 bytes past the text, and copies read past what
-        // they copy: a text without such room is scanned in a copy.
-        in_.clear();
-        in_.append(s);
-        *in_.room(1) = '\0';
-        s = in_.view();
-    }
+    if (!padded) s = padded_copy(s);
     Scan sc{s, Result{s.size(), false, false}};
     sc.words = table_.defcount() != 0;
     out_.clear();

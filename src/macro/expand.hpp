@@ -44,11 +44,13 @@ public:
     // (a line of the read block ends in a line end); else s is scanned in a
     // copy.
     Result expand(std::string_view s, bool padded = false);
-    // The same for a line s of the read block whose bytes [first, cut) hold
-    // no remark byte, quote, backslash, '%' or control byte, and whose
-    // remark or end begins at cut: there only its words matter, and nothing
-    // else is looked for. A call whose arguments reach past cut sends the
-    // rest of the line through the whole scan.
+    // The same for a line s of the read block (or a text with the same room
+    // after it) whose bytes [first, cut) hold no remark byte, quote,
+    // backslash, '%' or control byte, and whose remark or end begins at cut:
+    // there only its words matter, and nothing else is looked for (a '%'
+    // there would only go untold in Result::percent). A call whose
+    // arguments reach past cut sends the rest of the line through the whole
+    // scan.
     Result expand_words(std::string_view s, std::size_t first, std::size_t cut);
     // What makes a line simple, so that expand_words may take it: its first
     // byte of these classes, if it has one, is the remark byte (when
@@ -77,6 +79,12 @@ public:
     void trace(std::vector<Span>* spans) { spans_ = spans; }
 
 private:
+    // A copy of s in in_, with the room after it that expand asks for.
+    std::string_view padded_copy(std::string_view s);
+    // For a copy of a text that expand_words may take: where its remark
+    // begins, or its length; NO_MATCH for any other. A '%' does not keep it
+    // from the word scan, which tells of none (Result::percent).
+    std::size_t words_cut(std::string_view s) const;
     // The state of one scan of a text.
     struct Scan {
         std::string_view s;
