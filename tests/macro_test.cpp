@@ -12,6 +12,7 @@
 
 #include "base/fs.hpp"
 #include "driver/run.hpp"
+#include "macro/define.hpp"
 #include "memory_run.hpp"
 
 using namespace mekro;
@@ -41,6 +42,41 @@ TEST(MacroPredefine, ControlByteIsNoReferenceInCallOrDefinition) {
         "M(1)\n"
         "P\n";
     EXPECT_EQ(run_with(std::string("-dP=<\x02>"), text), "[1 <> 1]\n<>\n");
+}
+
+TEST(MacroEncode, BytesAtEveryPlaceOfTheBlocks) {
+    // The encoder copies the text between the bytes it decides on in one
+    // piece, sixteen bytes at a time: each case behind every length of
+    // padding from 0 to 40 bytes, and with as many bytes after it, comes
+    // out the same; and a limit stops it at its byte.
+    const std::vector<std::string> formals = {"a", "bc"};
+    const std::string p1(1, static_cast<char>(PARAM_BASE)), p2(1, static_cast<char>(PARAM_BASE + 1));
+    struct Case {
+        const char* what;
+        std::string text, want;
+    };
+    const std::vector<Case> cases = {
+        {"a parameter", "a", p1},
+        {"the second parameter", "bc", p2},
+        {"no parameter without a separator after it", "bcd b", "bcd b"},
+        {"a tab", "\t", " "},
+        {"a control byte", "\x05", ""},
+        {"a line break", "\x01", "\x01"},
+        {"all of them", "\ta\x05" "bc\x01", " " + p1 + p2 + "\x01"},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t pad = 0; pad <= 40; ++pad) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(pad) + " bytes before and after");
+            const std::string around(pad, '-');
+            std::string out;
+            const std::string text = around + c.text + around;
+            EXPECT_EQ(encode_body(text, formals, out), text.size());
+            EXPECT_EQ(out, around + c.want + around);
+            std::string cut;
+            encode_body(text, formals, cut, pad + 1);
+            EXPECT_EQ(cut, (around + c.want + around).substr(0, pad + 1));
+        }
+    }
 }
 
 TEST(MacroBeginDef, DefinedWithoutEnddef) {
