@@ -31,12 +31,27 @@ struct FileStat {
     bool valid = false;
 };
 
+// What tells one content of a file from another without reading it: the
+// file's identity, its size and the times of its last writing and last
+// change, as finely as the system keeps them. Versions are equal only when
+// all of it is known and the same.
+struct FileVersion {
+    FileId id;
+    unsigned long long size = 0;
+    long long written = 0, changed = 0;
+    bool operator==(const FileVersion& o) const {
+        return id == o.id && size == o.size && written == o.written && changed == o.changed;
+    }
+};
+
 class InputFile {
 public:
     virtual ~InputFile() = default;
     // Bytes read into buf: 0 at the end of the file, -1 on a read error.
     virtual long read(char* buf, std::size_t n) = 0;
     virtual FileId id() const = 0;
+    // The file as it was when it was opened; none when not known.
+    virtual FileVersion version() const { return {}; }
 };
 
 // A file being written. It is written either in place (the named file
@@ -92,6 +107,9 @@ public:
     virtual std::unique_ptr<InputFile> open_stdin() = 0;
     // The file at name, links followed; not valid when there is none.
     virtual FileId id_of(const std::string& name) = 0;
+    // The version of the file at name now; none when there is no file or
+    // it is not known.
+    virtual FileVersion version(const std::string&) { return {}; }
     // The file that standard output writes to; not valid when it is closed.
     virtual FileId stdout_id() = 0;
     // The folder of the running program's own file, where the files
@@ -161,6 +179,7 @@ public:
     FileStat stat(const std::string& name) override;
     std::unique_ptr<InputFile> open_stdin() override;
     FileId id_of(const std::string& name) override;
+    FileVersion version(const std::string& name) override;
     FileId stdout_id() override;
     std::string program_folder() override;
 
@@ -245,8 +264,12 @@ public:
     FileStat stat(const std::string& name) override;
     std::unique_ptr<InputFile> open_stdin() override;
     FileId id_of(const std::string& name) override;
+    // The identity, size and a hash of the text: equal for equal texts.
+    FileVersion version(const std::string& name) override;
     FileId stdout_id() override;
     std::string program_folder() override { return program_dir; }
+    // The files open_read has opened.
+    std::size_t opens = 0;
 
 private:
     FileId name_id(const std::string& name);

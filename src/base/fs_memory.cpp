@@ -3,15 +3,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace mekro {
 
 namespace {
 
+FileVersion text_version(FileId id, const std::string& text) {
+    return {id, text.size(), static_cast<long long>(std::hash<std::string>()(text)), 0};
+}
+
 class MemoryInput : public InputFile {
 public:
     MemoryInput(std::string data, FileId id, std::size_t max_read)
         : data_(std::move(data)), id_(id), max_read_(max_read) {}
+    FileVersion version() const override { return id_.valid ? text_version(id_, data_) : FileVersion{}; }
     long read(char* buf, std::size_t n) override {
         if (max_read_ != 0) n = std::min(n, max_read_);
         std::size_t k = std::min(n, data_.size() - pos_);
@@ -97,6 +103,7 @@ FileId MemoryFileSystem::name_id(const std::string& name) {
 std::unique_ptr<InputFile> MemoryFileSystem::open_read(const std::string& name) {
     auto it = files.find(name);
     if (it == files.end() || (!name.empty() && name.back() == '/')) return nullptr;
+    ++opens;
     return std::make_unique<MemoryInput>(it->second, name_id(name), max_read);
 }
 
@@ -131,6 +138,12 @@ std::unique_ptr<InputFile> MemoryFileSystem::open_stdin() {
 FileId MemoryFileSystem::id_of(const std::string& name) {
     if (files.count(name) == 0) return {};
     return name_id(name);
+}
+
+FileVersion MemoryFileSystem::version(const std::string& name) {
+    auto it = files.find(name);
+    if (it == files.end() || (!name.empty() && name.back() == '/')) return {};
+    return text_version(name_id(name), it->second);
 }
 
 FileId MemoryFileSystem::stdout_id() {

@@ -18,6 +18,11 @@ FileId id_of_stat(const struct stat& st) {
             S_ISCHR(st.st_mode)};
 }
 
+FileVersion version_of_stat(const struct stat& st) {
+    const auto ns = [](const struct timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {id_of_stat(st), static_cast<unsigned long long>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
 FileId id_of_fd(int fd) {
     struct stat st;
     if (fstat(fd, &st) != 0) return {};
@@ -81,12 +86,14 @@ void on_end_signal(int sig) {
     ::raise(sig);
 }
 
-// size: the bytes of a regular file when it was opened, or -1. A read
-// that comes short of what it asked for, with that many bytes read in all,
-// has met the end: the next read is answered 0 without asking the system.
+// For a regular file, version is what it was when opened. A read that
+// comes short of what it asked for, with its size read in all, has met the
+// end: the next read is answered 0 without asking the system.
 class PosixInput : public InputFile {
 public:
-    PosixInput(int fd, FileId id, long long size = -1) : fd_(fd), id_(id), left_(size) {}
+    PosixInput(int fd, FileId id) : fd_(fd), id_(id), left_(-1) {}
+    PosixInput(int fd, const FileVersion& v)
+        : fd_(fd), id_(v.id), left_(static_cast<long long>(v.size)), version_(v) {}
     ~PosixInput() override { ::close(fd_); }
     long read(char* buf, std::size_t n) override {
         if (at_end_) return 0;
@@ -103,12 +110,14 @@ public:
         }
     }
     FileId id() const override { return id_; }
+    FileVersion version() const override { return version_; }
 
 private:
     int fd_;
     FileId id_;
-    long long left_;  // of size, not read yet; -1: not known
+    long long left_;  // of the size, not read yet; -1: not known
     bool at_end_ = false;
+    FileVersion version_;
 };
 
 // The named file itself.
@@ -243,7 +252,8 @@ std::unique_ptr<InputFile> PosixFileSystem::open_read(const std::string& name) {
         ::close(fd);
         return nullptr;
     }
-    return std::make_unique<PosixInput>(fd, id_of_stat(st), S_ISREG(st.st_mode) ? st.st_size : -1);
+    if (!S_ISREG(st.st_mode)) return std::make_unique<PosixInput>(fd, id_of_stat(st));
+    return std::make_unique<PosixInput>(fd, version_of_stat(st));
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& name) {
@@ -311,6 +321,12 @@ FileId PosixFileSystem::id_of(const std::string& name) {
     struct stat st;
     if (::stat(name.c_str(), &st) != 0) return {};
     return id_of_stat(st);
+}
+
+FileVersion PosixFileSystem::version(const std::string& name) {
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return version_of_stat(st);
 }
 
 FileId PosixFileSystem::stdout_id() { return id_of_fd(1); }

@@ -31,14 +31,17 @@ const Dispatcher::Directive Dispatcher::ext_directives[] = {
     {"warning", &Dispatcher::warning, nullptr},
 };
 
-// In line: every directive line looks its keyword up here.
+// In line: every directive line looks its keyword up here. A keyword is a
+// word, so the one that matches is the word at k, and no other one does.
 template <std::size_t N>
 MEKRO_INLINE const Dispatcher::Directive* Dispatcher::find(const Directive (&tab)[N], std::string_view line, std::size_t k,
                                               std::size_t& p) {
+    const std::size_t e = word_end(line, k);
+    const std::string_view word = std::string_view(line).substr(k, e - k);
     for (const Directive& d : tab) {
-        if (line[k] != d.keyword[0]) continue;
-        p = match(line, k, d.keyword);
-        if (p != NO_MATCH) return &d;
+        if (d.keyword.size() != word.size() || d.keyword[0] != word[0] || d.keyword != word) continue;
+        p = e;
+        return &d;
     }
     return nullptr;
 }
@@ -51,6 +54,11 @@ bool Dispatcher::run_from(const Directive (&tab)[N], std::string& line, std::siz
     const Handler h = cond_.disable == 0 ? d->enabled : d->disabled;
     if (h) (this->*h)(line, p);
     return true;
+}
+
+const Dispatcher::Directive* Dispatcher::directive_at(std::string_view line, std::size_t k, std::size_t& p) const {
+    const Directive* d = find(directives, line, k, p);
+    return d || !ext_ ? d : find(ext_directives, line, k, p);
 }
 
 bool Dispatcher::is_directive(std::string_view line, std::size_t hash) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,16 @@ public:
     // or a '#' alone.
     bool is_directive(std::string_view line, std::size_t hash) const;
 
+    // The guard of text, the whole text of a file read by lexer's rules,
+    // when the file is one #ifndef block that does nothing at all in
+    // disabled text, and writes nothing outside it in enabled text. Outside
+    // the block only blank lines may stand, and bare remarks when
+    // bare_remarks (remarks and leading blanks are cut). In it: text lines
+    // and the directives that disabled text passes over, bodies of
+    // #begindef, and nested blocks whose conditions are one name each.
+    // No line holds a backslash or a control byte, or is too long.
+    std::optional<Guard> whole_guard(std::string_view text, const Lexer& lexer, bool bare_remarks) const;
+
 private:
     // Every handler is given the line and the position just after its
     // keyword.
@@ -56,6 +67,13 @@ private:
     // one was found (and has been handed the line).
     template <std::size_t N>
     bool run_from(const Directive (&tab)[N], std::string& line, std::size_t k);
+    // The directive whose keyword stands at k, of either table (the second
+    // under --ext), and p after it; null when there is none.
+    const Directive* directive_at(std::string_view line, std::size_t k, std::size_t& p) const;
+    // Whether the directive line whose handler in disabled text is h, its
+    // keyword ending at p, does nothing there but open and close blocks;
+    // open and depth follow the blocks of whole_guard.
+    bool quiet_when_disabled(std::string_view line, std::size_t p, Handler h, int& open, int& depth) const;
 
     // #if and #ifdef: opens a block, taken when the condition holds.
     void if_(std::string& line, std::size_t pos);

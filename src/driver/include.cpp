@@ -64,7 +64,35 @@ std::unique_ptr<InputFile> Includer::open(const std::string& name) {
     return f;
 }
 
-std::unique_ptr<InputFile> Includer::open_at(const std::vector<std::string>& locations, const std::string& name) {
+void Includer::learn(std::string_view text, const InputFile& file) {
+    const std::string& location = pos_.chain().back();
+    auto known = std::find_if(guarded_.begin(), guarded_.end(), [&](const Guarded& k) { return k.location == location; });
+    const FileVersion version = file.version();
+    if (!version.id.valid) {
+        if (known != guarded_.end()) guarded_.erase(known);
+        return;
+    }
+    if (known == guarded_.end()) known = guarded_.emplace(guarded_.end());
+    *known = {location, version, std::string(text), false, std::nullopt};
+}
+
+bool Includer::skips(const std::string& location) {
+    // Past the last level the #include ends the run.
+    if (reader_.depth() >= MAX_LEVELS) return false;
+    for (Guarded& k : guarded_) {
+        if (k.location != location) continue;
+        if (!k.looked) {
+            k.guard = find_guard(k.text);
+            k.looked = true;
+            std::string().swap(k.text);
+        }
+        return k.guard && guard_holds(*k.guard) && fs_.version(location) == k.version;
+    }
+    return false;
+}
+
+std::unique_ptr<InputFile> Includer::open_at(const std::vector<std::string>& locations, const std::string& name,
+                                             bool may_skip) {
     std::string candidate;
     for (const std::string& format : locations) {
         candidate.clear();
@@ -76,6 +104,11 @@ std::unique_ptr<InputFile> Includer::open_at(const std::vector<std::string>& loc
             candidate.append(format, 0, at);
             candidate += name;
             candidate.append(format, at + 2);
+        }
+        if (may_skip && find_guard && skips(candidate)) {
+            pos_.push_source_file(candidate);
+            skipped_ = true;
+            return nullptr;
         }
         if (auto f = open(candidate)) {
             pos_.push_source_file(candidate);
@@ -99,7 +132,7 @@ std::unique_ptr<InputFile> Includer::open_quoted(const std::string& name) {
         if (dir > 0) locations.insert(locations.begin(), includer.substr(0, dir) + "%s");
         locations.insert(locations.end(), first_.begin(), first_.end());
     }
-    return open_at(locations, name);
+    return open_at(locations, name, true);
 }
 
 void Includer::include(std::string& line, std::size_t pos) {
@@ -126,8 +159,9 @@ void Includer::include(std::string& line, std::size_t pos) {
 
     std::unique_ptr<InputFile> f;
     tried_.clear();
-    f = open_c == lex::QUOTE ? open_quoted(name) : open_system_include(name);
-    if (!f) {
+    skipped_ = false;
+    f = open_c == lex::QUOTE ? open_quoted(name) : open_at(system_includes_, name, true);
+    if (!f && !skipped_) {
         rep_.error("can't open include file \"" + name + "\"", [&] {
             if (tried_.empty()) rep_.note("no folder to look for " + quoted(name) + " in");
             for (const std::string& t : tried_) rep_.note(t);
@@ -139,7 +173,7 @@ void Includer::include(std::string& line, std::size_t pos) {
         if (t < line.size())
             rep_.error("syntax", [&] { rep_.note(expected("the end of the line after the file name", line, t)); });
     }
-    if (std::find(once_.begin(), once_.end(), f->id()) != once_.end()) {
+    if (skipped_ || std::find(once_.begin(), once_.end(), f->id()) != once_.end()) {
         pos_.pop_source_file();
         return;
     }

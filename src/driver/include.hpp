@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,14 @@ std::vector<std::string> listed_includes(std::string_view folders);
 // beside it, where the build puts it. None when the folder is not known.
 std::vector<std::string> library_includes(const std::string& program_folder);
 
+// A file that is one #ifndef block, blank lines and bare remarks aside,
+// and does nothing at all in disabled text (Dispatcher::whole_guard).
+// Included while its name is defined, it is the same as no file.
+struct Guard {
+    std::string name;  // of the #ifndef
+    int depth = 0;     // the most blocks open in it at once, its own counted
+};
+
 class Includer {
 public:
     Includer(FileSystem& fs, Positions& pos, Reporter& rep, LineReader& reader, Expander& expander,
@@ -47,6 +56,16 @@ public:
 
     // #include in enabled text; pos is just after the keyword.
     void include(std::string& line, std::size_t pos);
+
+    // When both are set, a file that has been read whole (learn) is not
+    // opened again where it would be read next when find_guard finds its
+    // guard in its text, guard_holds says the guard keeps it out, and the
+    // file system shows the same version of it. Its text is looked at the
+    // first time it is included again.
+    std::function<std::optional<Guard>(std::string_view text)> find_guard;
+    std::function<bool(const Guard&)> guard_holds;
+    // The included file that is ending has been read whole: text.
+    void learn(std::string_view text, const InputFile& file);
     // #once: later includes of the current file, by its identity, are
     // skipped.
     void once() { once_.push_back(reader_.current_id()); }
@@ -67,7 +86,12 @@ private:
     std::unique_ptr<InputFile> open_quoted(const std::string& name);
     // The first of locations that opens name, "%s" in each standing for it;
     // its name is pushed.
-    std::unique_ptr<InputFile> open_at(const std::vector<std::string>& locations, const std::string& name);
+    // With may_skip, a location that holds a guarded file that is kept out
+    // is taken as found: its name is pushed, null is returned and skipped_
+    // is set.
+    std::unique_ptr<InputFile> open_at(const std::vector<std::string>& locations, const std::string& name,
+                                       bool may_skip = false);
+    bool skips(const std::string& location);
 
     FileSystem& fs_;
     Positions& pos_;
@@ -78,6 +102,15 @@ private:
     std::vector<std::string> first_;  // the locations of search_first
     bool beside_ = false;
     std::vector<FileId> once_;  // the files that hold a #once
+    struct Guarded {
+        std::string location;  // the name it was opened under
+        FileVersion version;
+        std::string text;  // until it has been looked at
+        bool looked = false;
+        std::optional<Guard> guard;
+    };
+    std::vector<Guarded> guarded_;
+    bool skipped_ = false;
     // With --notes, each name the #include tried and why it failed.
     std::vector<std::string> tried_;
 };

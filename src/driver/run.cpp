@@ -148,6 +148,7 @@ void Run::take_options() {
     expr_.warn = opts_.warn;
     defs_.set_ext(opts_.ext);
     if (opts_.notes) take_notes();
+    if (!opts_.warn) keep_out_guarded();
     if (opts_.warn) {
         // Every line goes the general way, where it is looked at.
         block_lines_ = false;
@@ -200,6 +201,17 @@ int Run::open_files(const std::string& file_input) {
     }
     reader_.enter(std::move(input), file_input);
     return 0;
+}
+
+void Run::keep_out_guarded() {
+    includer_.guard_holds = [this](const Guard& g) {
+        return table_.search_def(g.name) != NO_MATCH && cond_.depth + g.depth <= MAX_DEPTH;
+    };
+    const bool bare_remarks = remove_remarks_ && remove_spaces_;
+    includer_.find_guard = [this, bare_remarks](std::string_view text) {
+        return dispatcher_.whole_guard(text, lexer_, bare_remarks);
+    };
+    reader_.on_whole_file = [this](std::string_view text, const InputFile& file) { includer_.learn(text, file); };
 }
 
 void Run::assemblers_ways() {

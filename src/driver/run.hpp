@@ -73,6 +73,10 @@ private:
     // What changes beyond the lexical rules when sources are read by an
     // assembler's rules (--syntax other than mekro).
     void assemblers_ways();
+    // An included file that is one #ifndef block is not read again while
+    // its name is defined (Includer::guard_holds); not under --warn, which
+    // looks at every line read.
+    void keep_out_guarded();
     // Opens the output and then the input, after the checks that may keep
     // the run from starting: 0, or the status to end with (the message is
     // printed).

@@ -43,6 +43,7 @@ void LineReader::larger_block(Source& s) {
     block = AlignedBlock(READ_BLOCK + 1 + READ_PAD);
     s.data = block.data();
     s.room = READ_BLOCK;
+    s.reads = 2;
 }
 
 bool LineReader::refill(Source& s) {
@@ -60,6 +61,7 @@ bool LineReader::refill(Source& s) {
     }
     s.pos = 0;
     s.end = static_cast<std::size_t>(n);
+    s.reads = std::min(s.reads + 1, 2);
     // The stop that window() promises, and defined bytes after it.
     std::memset(s.data + s.end, '\n', 1 + READ_PAD);
     return true;
@@ -167,6 +169,7 @@ int LineReader::readline(std::string& out) {
     // End of the current file.
     if (pending) rep_.error("stray \\");
     if (started && !out.empty()) return 0;
+    if (on_whole_file && s.reads == 1 && sources_.size() > 1) on_whole_file(std::string_view(s.data, s.end), *s.file);
     if (!leave()) return -1;
     start();
     return 0;

@@ -57,6 +57,9 @@ public:
     // Told the line so far each time a backslash joins the next line to it,
     // while the line number is still that of the backslash; when set.
     std::function<void(std::string_view)> on_join;
+    // Told, as an included file ends, its whole text and the file, when one
+    // read took all of it; when set.
+    std::function<void(std::string_view, const InputFile&)> on_whole_file;
 
     // 0 with the next line in buffer; -1 once the main file has ended.
     int readline(std::string& buffer);
@@ -98,6 +101,7 @@ private:
         std::size_t room = 0;  // the bytes a read may put into data
         int pushed = -1;  // a byte handed back to begin the next line
         bool eof = false;
+        int reads = 0;  // the reads that took bytes into data, up to 2
     };
 
     struct Played {
