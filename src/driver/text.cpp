@@ -99,26 +99,37 @@ Classes64 classify(const char* p) {
     return detail::classify64_of<Text & ~bytes::LINE_STOP>(p);
 }
 
-template <ByteClass Text, char End>
-bool line_at(const char* p, LineAt& l) {
-    // A line for the expander: the 64 bytes from p sorted into classes
-    // hold the end of most lines.
-    const Classes64 bits = classify<Text>(p);
-    return bits.stop != 0 ? short_line<Text, End>(p, bits, l) : long_line<Text, End>(p, l);
-}
+// The class bits of 64 bytes of the read block, sorted at a line's start
+// and kept for the lines after it that end within them.
+template <ByteClass Text>
+class LineBits {
+public:
+    explicit LineBits(const char* p) : at_(p), bits_(classify<Text>(p)) {}
+
+    // The bits of the 64 bytes from p on, good up to the first stop of p's
+    // line (those after it may be 0); none for a line of 64 bytes or more.
+    Classes64 from(const char* p) {
+        const std::size_t sh = static_cast<std::size_t>(p - at_);
+        if (sh < 64 && bits_.stop >> sh != 0) return {bits_.stop >> sh, bits_.text >> sh, bits_.blank >> sh};
+        // A line of 64 bytes or more leaves the bits as they are.
+        const std::uint64_t stop = class_bits64<bytes::LINE_STOP>(p);
+        if (stop == 0) return {0, 0, 0};
+        at_ = p;
+        bits_ = {stop, class_bits64<Text & ~bytes::LINE_STOP>(p), class_bits64<bytes::BLANK>(p)};
+        return bits_;
+    }
+
+private:
+    const char* at_;
+    Classes64 bits_;
+};
 
 template <ByteClass Text, char End>
-bool copied_line(const char* p, const char* w, std::size_t& block, Classes64& cur, Classes64& next, LineAt& l) {
-    // A line shorter than 64 bytes is read off the bits of the block it
-    // starts in and of the next one; a longer one is scanned by itself.
-    const std::size_t at = static_cast<std::size_t>(p - w);
-    if ((at >> 6) != block) {
-        const std::size_t b = at >> 6;
-        cur = b == block + 1 ? next : classify<Text>(w + 64 * b);
-        next = classify<Text>(w + 64 * (b + 1));
-        block = b;
-    }
-    const Classes64 bits = cur.from(static_cast<unsigned>(at & 63), next);
+bool line_at(const char* p, LineBits<Text>& bits64, LineAt& l) {
+    // A line shorter than 64 bytes is read off the bits of the 64 bytes
+    // from its start or from a line's before it; a longer one is scanned
+    // by itself.
+    const Classes64 bits = bits64.from(p);
     return bits.stop != 0 ? short_line<Text, End>(p, bits, l) : long_line<Text, End>(p, l);
 }
 
@@ -190,23 +201,15 @@ void Run::block_lines_by(const char* p, const char* e) {
     const bool write = cond_.disable == 0;
     const bool copy = table_.defcount() == 0 && !marks_;
 
-    // Where lines are copied, the window goes in blocks of 64 bytes, each
-    // sorted into class bits once (copied_line). Else the 64 bytes from each
-    // line's start are (line_at): a line whose text before its first text
-    // stop is only words goes to the expander's word scan, any other to its
-    // whole scan.
-    const char* const w = p;
-    std::size_t block = 0;
-    Classes64 cur{}, next{};
+    // A line whose text before its first text stop is only words is copied
+    // where there is no macro, and else goes to the expander's word scan;
+    // any other line goes to its whole scan.
+    LineBits<Text> bits64(p);
     const std::size_t limit = lexer_.max_line();
     const char directive = lexer_.rules().directive;
-    if (copy) {
-        cur = classify<Text>(w);
-        next = classify<Text>(w + 64);
-    }
     while (p < e) {
-        LineAt l{};
-        if (!(copy ? copied_line<Text, End>(p, w, block, cur, next, l) : line_at<Text, End>(p, l))) break;
+        LineAt l;
+        if (!line_at<Text, End>(p, bits64, l)) break;
         const std::size_t len = static_cast<std::size_t>(l.end - p);
         if (l.next > e || len >= limit || (l.first < len && p[l.first] == directive)) break;
         ++positions_.line;
