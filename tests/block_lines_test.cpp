@@ -135,3 +135,44 @@ TEST(BlockLines, PlainTextAcrossBlocks) {
         EXPECT_EQ(block.out, expected + expected) << max_read;
     }
 }
+
+TEST(BlockLines, LinesWithoutACallAreCopiedWhereverTheCallWouldStand) {
+    // Where macros are defined, a line of the read block whose text holds no
+    // byte that may begin a macro's name is copied without the expander.
+    // Only the first 64 bytes of the text are sorted into bits for that
+    // test, the rest is scanned: each case puts its piece after text of
+    // every length from 0 to 140 bytes.
+    struct Case {
+        const char* what;
+        std::string piece, want;
+    };
+    const std::vector<Case> cases = {
+        {"a call", "X", "1"},
+        {"a call with arguments", "F(a,b)", "<a|b>"},
+        {"a name's first byte inside a word", "aX", "aX"},
+        {"a byte between the names' first bytes that begins no name", "E", "E"},
+        {"no call at all", "b", "b"},
+    };
+    const std::string head = "#define X 1\n#define F(a,b) <a|b>\n#define D 2\n";
+    for (const Case& c : cases)
+        for (std::size_t len = 0; len <= 140; ++len)
+            for (const std::string remark : {"", " ; X"}) {
+                std::string text(len, 'a');
+                for (std::size_t k = 7; k < len; k += 8) text[k] = ' ';
+                if (len != 0) text += ' ';
+                const std::string input = head + "  " + text + c.piece + remark + "\n" + text + "\n";
+                for (const std::vector<std::string>& options :
+                     {std::vector<std::string>{}, {"-s"}, {"-l", "-q"}}) {
+                    SCOPED_TRACE(std::string(c.what) + ", after " + std::to_string(len) + " bytes" + remark);
+                    const Result block = run(input, options, 0, true);
+                    const Result general = run(input, options, 0, false);
+                    ASSERT_EQ(block.status, 0);
+                    ASSERT_EQ(block.console, general.console);
+                    ASSERT_EQ(block.out, general.out);
+                    if (options.empty()) {
+                        // The blank before a remark stays.
+                        ASSERT_EQ(block.out, text + c.want + remark.substr(0, 1) + "\n" + (len ? text + "\n" : ""));
+                    }
+                }
+            }
+}

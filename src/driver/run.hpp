@@ -100,7 +100,10 @@ private:
     void expand_line(std::string_view line, std::size_t first, bool padded = false);
     // The same for a line of the read block whose text before cut holds
     // only words, blanks and separators (Expander::expand_words).
-    void expand_words_line(std::string_view line, std::size_t first, std::size_t cut);
+    void words_line(std::string_view line, std::size_t first, std::size_t cut);
+    // Its expansion, f the bytes of the line that may begin a call
+    // (Expander::firsts).
+    void expand_words_line(std::string_view line, std::size_t first, std::size_t cut, std::uint64_t f);
     // Writes what expansion made of line: r.
     void put_result(std::string_view line, const Expander::Result& r, std::size_t first, bool padded);
     // The same for a line of the reader's buffer, whose calls may have put

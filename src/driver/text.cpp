@@ -202,8 +202,9 @@ void Run::block_lines_by(const char* p, const char* e) {
     const bool copy = table_.defcount() == 0 && !marks_;
 
     // A line whose text before its first text stop is only words is copied
-    // where there is no macro, and else goes to the expander's word scan;
-    // any other line goes to its whole scan.
+    // where no call may begin in it (there are no macros, or words_line
+    // finds none), else it goes to the expander's word scan; any other line
+    // goes to its whole scan.
     LineBits<Text> bits64(p);
     const std::size_t limit = lexer_.max_line();
     const char directive = lexer_.rules().directive;
@@ -218,7 +219,7 @@ void Run::block_lines_by(const char* p, const char* e) {
         } else if (copy && l.simple) {
             put_text<TextAt::block>(std::string_view(p, l.cut), l.first);
         } else if (l.simple) {
-            expand_words_line(std::string_view(p, len), l.first, l.cut);
+            words_line(std::string_view(p, len), l.first, l.cut);
         } else {
             expand_line(std::string_view(p, len), l.first, true);
         }
@@ -234,8 +235,19 @@ void Run::expand_line(std::string_view line, std::size_t first, bool padded) {
     put_result(line, expander_.expand(line, padded), first, padded);
 }
 
-MEKRO_FLATTEN void Run::expand_words_line(std::string_view line, std::size_t first, std::size_t cut) {
-    put_result(line, expander_.expand_words(line, first, cut), first, true);
+MEKRO_INLINE void Run::words_line(std::string_view line, std::size_t first, std::size_t cut) {
+    // A line without a byte that may begin a call is copied as it is,
+    // unless line marks are written.
+    const std::uint64_t f = expander_.firsts(line, first, cut);
+    const std::size_t n = cut - first;
+    if (f == 0 && !marks_ && (n <= 64 || !expander_.may_call(line.substr(first + 64, n - 64))))
+        put_text<TextAt::block>(line.substr(0, cut), first);
+    else
+        expand_words_line(line, first, cut, f);
+}
+
+MEKRO_FLATTEN void Run::expand_words_line(std::string_view line, std::size_t first, std::size_t cut, std::uint64_t f) {
+    put_result(line, expander_.expand_words(line, first, cut, f), first, true);
 }
 
 void Run::expand_read_line(std::string_view line, std::size_t first) {

@@ -79,14 +79,15 @@ Expander::Result Expander::expand(std::string_view s, bool padded) {
     return finish(sc);
 }
 
-MEKRO_FLATTEN Expander::Result Expander::expand_words(std::string_view s, std::size_t first, std::size_t cut) {
+MEKRO_FLATTEN Expander::Result Expander::expand_words(std::string_view s, std::size_t first, std::size_t cut,
+                                                      std::uint64_t f) {
     Scan sc{s, Result{cut, false, false}};
     sc.words = table_.defcount() != 0;
     sc.i = first;
     out_.clear();
     // No stop to look for before cut: windows without a byte that begins a
     // macro's name are passed over.
-    if (sc.words) window_run<0, true>(sc, cut);
+    if (sc.words) window_run<0, true>(sc, cut, f);
     // An abandoned call keeps the rest of the line, its remark too.
     if (sc.done) sc.r.cut = s.size();
     if (sc.i > cut && !sc.done) {
@@ -194,7 +195,7 @@ void Expander::plain_run(Scan& sc) {
 }
 
 template <ByteClass Stops, bool Firsts>
-void Expander::window_run(Scan& sc, std::size_t end) {
+void Expander::window_run(Scan& sc, std::size_t end, std::uint64_t first_firsts) {
     // The text up to end goes 64 bytes at a time, sorted into class bits
     // once, and every word is looked up at its first byte; the run ends at
     // the first byte of Stops. A call reads only its own text, so the bits
@@ -202,6 +203,7 @@ void Expander::window_run(Scan& sc, std::size_t end) {
     // byte between the least and the greatest first byte of the macros'
     // names are looked up, and a window without one is passed over.
     const std::string_view s = sc.s;
+    bool first_window = true;
     while (sc.i < end) {
         const std::size_t base = sc.i;
         const std::size_t len = std::min<std::size_t>(end - base, 64);
@@ -209,7 +211,8 @@ void Expander::window_run(Scan& sc, std::size_t end) {
         const char* p = s.data() + base;
         std::uint64_t firsts = ~std::uint64_t{0};
         if constexpr (Firsts) {
-            firsts = len <= 16 ? first_bytes<1>(p, valid) : len <= 32 ? first_bytes<2>(p, valid) : first_bytes<4>(p, valid);
+            firsts = first_window ? first_firsts : window_firsts(p, len, valid);
+            first_window = false;
             // A word that runs on past the window is not passed over.
             if (firsts == 0 && (len < 64 || !in_class(p[63], bytes::NAME))) {
                 sc.i = base + len;
@@ -257,10 +260,6 @@ std::uint64_t Expander::names(const char* p, std::uint64_t valid) {
     return class_bits64<bytes::NAME, 128, Groups>(p) & valid;
 }
 
-template <unsigned Groups>
-std::uint64_t Expander::first_bytes(const char* p, std::uint64_t valid) const {
-    return range_bits64<Groups>(p, table_.first_low(), table_.first_high()) & valid;
-}
 
 bool Expander::words(Scan& sc, std::size_t base, std::uint64_t name, std::uint64_t firsts) {
     // The words that begin at the bits of name (bit k for byte base + k)

@@ -14,6 +14,7 @@
 #include "base/error.hpp"
 #include "base/text_buffer.hpp"
 #include "macro/table.hpp"
+#include "scan/fastscan.hpp"
 #include "scan/lexer.hpp"
 
 namespace mekro {
@@ -51,7 +52,25 @@ public:
     // there would only go untold in Result::percent). A call whose
     // arguments reach past cut sends the rest of the line through the whole
     // scan.
-    Result expand_words(std::string_view s, std::size_t first, std::size_t cut);
+    Result expand_words(std::string_view s, std::size_t first, std::size_t cut) {
+        return expand_words(s, first, cut, firsts(s, first, cut));
+    }
+    // The bytes of such a line's s[first, cut), up to 64 of them, that may
+    // begin a call: those between the least and the greatest first byte of
+    // the macros' names (bit k for s[first + k]). Where none of s[first,
+    // cut) may, expand_words leaves it as it is.
+    std::uint64_t firsts(std::string_view s, std::size_t first, std::size_t cut) const {
+        const std::size_t len = std::min<std::size_t>(cut - first, 64);
+        const std::uint64_t valid = len == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << len) - 1;
+        return window_firsts(s.data() + first, len, valid);
+    }
+    // Whether a byte of s may begin a call, as firsts tells, where fifteen
+    // bytes after s may be read.
+    bool may_call(std::string_view s) const {
+        return find_range_padded(s.data(), s.size(), table_.first_low(), table_.first_high()) != s.size();
+    }
+    // expand_words where firsts gave f.
+    Result expand_words(std::string_view s, std::size_t first, std::size_t cut, std::uint64_t f);
     // What makes a line simple, so that expand_words may take it: its first
     // byte of these classes, if it has one, is the remark byte (when
     // remarks are cut). They are the control bytes and the backslash, a
@@ -105,8 +124,9 @@ private:
     void step_by_rules(Scan& sc, LexState& st);
     template <ByteClass Stops>
     void plain_run(Scan& sc);
+    // first_firsts: where Firsts, the first window's first_bytes.
     template <ByteClass Stops, bool Firsts>
-    void window_run(Scan& sc, std::size_t end);
+    void window_run(Scan& sc, std::size_t end, std::uint64_t first_firsts = 0);
     // Class bits of 64 bytes: bit k for byte k.
     struct Bits64 {
         std::uint64_t stop, percent, name;
@@ -119,7 +139,13 @@ private:
     // The bytes of p[0, 16 * Groups) within valid that lie between the
     // least and the greatest first byte of the macros' names.
     template <unsigned Groups>
-    std::uint64_t first_bytes(const char* p, std::uint64_t valid) const;
+    std::uint64_t first_bytes(const char* p, std::uint64_t valid) const {
+        return range_bits64<Groups>(p, table_.first_low(), table_.first_high()) & valid;
+    }
+    // Those of a window of len bytes, in as few groups as it takes.
+    std::uint64_t window_firsts(const char* p, std::size_t len, std::uint64_t valid) const {
+        return len <= 16 ? first_bytes<1>(p, valid) : len <= 32 ? first_bytes<2>(p, valid) : first_bytes<4>(p, valid);
+    }
     bool words(Scan& sc, std::size_t base, std::uint64_t name, std::uint64_t firsts);
     MEKRO_COLD bool run_on(Scan& sc, std::size_t w);
     // Expands the call at word [w, e), if it is one; true when it was.

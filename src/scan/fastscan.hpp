@@ -221,6 +221,11 @@ inline std::size_t skip_blanks_padded(const char* p, std::size_t n) {
 inline std::size_t find_percent_padded(const char* p, std::size_t n) {
     return detail::first_hit_padded(p, n, [](auto x) { return detail::class_hit<bytes::PERCENT>(x); });
 }
+// Index of the first byte of p[0, n) from lo to hi (as unsigned bytes), n
+// when there is none, where the fifteen bytes after p + n may be read.
+inline std::size_t find_range_padded(const char* p, std::size_t n, unsigned char lo, unsigned char hi) {
+    return detail::first_hit_padded(p, n, [=](auto x) { return detail::in_range(x, lo, hi); });
+}
 
 // Replaces each byte equal to from in p[0, n) by to. The sixteen bytes at
 // p + n on may be rewritten in the same way: the caller owns them.
