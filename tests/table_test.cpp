@@ -218,4 +218,28 @@ TEST(MacroTable, CollidingNamesSpreadOverTheSlots) {
     EXPECT_GT(homes.size(), MAX_DEFS * 3 / 4);
 }
 
+TEST(MacroTable, ReferencesAndPercentOfEveryByteAtEveryPlace) {
+    // An entry knows where its body refers to a parameter (bytes 2 to 11,
+    // the tab among them) and whether a '%' stands in it, found sixteen
+    // bytes at a time: every byte value, at the ends of bodies of 1 to 40
+    // bytes and around each sixteenth byte.
+    for (std::size_t n = 1; n <= 40; ++n) {
+        for (std::size_t at : {std::size_t{0}, std::size_t{15}, std::size_t{16}, std::size_t{31}, n - 1}) {
+            if (at >= n) continue;
+            for (unsigned c = 0; c < 256; ++c) {
+                std::string body(n, 'x');
+                body[at] = static_cast<char>(c);
+                MacroTable t;
+                t.append("M", body, MAX_PARAMS);
+                const Macro& m = t[0];
+                const bool ref = c >= PARAM_BASE && c < PARAM_BASE + MAX_PARAMS;
+                SCOPED_TRACE("byte " + std::to_string(c) + " at " + std::to_string(at) + " of " + std::to_string(n));
+                EXPECT_EQ(m.refs, ref ? std::vector<std::uint32_t>{static_cast<std::uint32_t>(at)} : std::vector<std::uint32_t>{});
+                EXPECT_EQ(m.percent, c == '%');
+                EXPECT_EQ(m.body, body);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -42,11 +42,12 @@ std::string_view Expander::padded_copy(std::string_view s) {
 }
 
 std::size_t Expander::words_cut(std::string_view s) const {
-    // What makes a line simple under any row, with remarks cut: a stop
-    // that is no remark to cut (an apostrophe the row does not read, a ';'
-    // of kept remarks) only sends the text the whole scan's way.
-    constexpr ByteClass stops = simple_stops(true, true) & ~bytes::PERCENT;
-    const std::size_t cut = find_class<stops>(s.data(), s.size());
+    // What makes a line simple under any row, with remarks cut, but for the
+    // '%', which only Result::percent looks at: a stop that is no remark to
+    // cut (an apostrophe the row does not read, a ';' of kept remarks) only
+    // sends the text the whole scan's way.
+    const auto stop = [](auto x) { return detail::class_hit<simple_stops(true, true) & ~bytes::PERCENT>(x); };
+    const std::size_t cut = detail::first_hit_padded(s.data(), s.size(), stop);
     if (cut < s.size() && !(s[cut] == lexer_.rules().remark && remove_remarks_ && lexer_.remark_end(s, cut) == s.size()))
         return NO_MATCH;
     return cut;

@@ -8,9 +8,22 @@ namespace mekro {
 namespace {
 unsigned char first_byte(std::string_view name) { return name.empty() ? 0 : static_cast<unsigned char>(name[0]); }
 std::uint64_t length_bit(std::string_view name) { return std::uint64_t{1} << (name.size() & 63); }
+constexpr unsigned char LAST_PARAM = PARAM_BASE + MAX_PARAMS - 1;
 bool is_param_byte(char c) {
     const auto u = static_cast<unsigned char>(c);
-    return u >= PARAM_BASE && u < PARAM_BASE + MAX_PARAMS;
+    return u >= PARAM_BASE && u <= LAST_PARAM;
+}
+// Calls f with the position of each byte of a padded body that says
+// anything to a call: a parameter byte or a '%', found sixteen bytes at a
+// time.
+template <class F>
+void each_mark(const std::string& body, F f) {
+    using detail::either, detail::in_range;
+    const auto mark = [](auto x) { return either(in_range(x, PARAM_BASE, LAST_PARAM), detail::class_hit<bytes::PERCENT>(x)); };
+    const char* p = body.data();
+    const std::size_t n = body.size();
+    for (std::size_t b = detail::first_hit_padded(p, n, mark); b < n; b += 1 + detail::first_hit_padded(p + b + 1, n - b - 1, mark))
+        f(b);
 }
 // The expander copies a body in blocks that may read past its end: zeros
 // are kept there, in the body's one allocation.
@@ -29,8 +42,15 @@ std::string padded(std::string body) {
 }  // namespace
 
 void MacroTable::index(std::size_t k) {
-    const std::string& name = entries_[k].name;
-    if (search_def(name) != NO_MATCH) {  // an earlier entry of the name stays first
+    const Macro& m = entries_[k];
+    const std::string& name = m.name;
+    const std::size_t n = name.size();
+    Callee c;
+    c.key = padded_key(name);
+    c.hash = n <= KEY ? hash_key(c.key, n) : hash(name);
+    const unsigned char first = first_byte(name);
+    if (may_name(first, n) && (n <= KEY ? find_key(c.key, n, c.hash) : find_long(name, c.hash)) != nullptr) {
+        // An earlier entry of the name stays first.
         slot_of_[k] = HIDDEN;
         ++hidden_;
         return;
@@ -38,17 +58,12 @@ void MacroTable::index(std::size_t k) {
     if ((slots_.size() < QUARTER_SLOTS ? 2 : 4) * (used_ + 1) > slots_.size()) grow();
     // A name only widens the range of first bytes; none yet: the range is
     // its first byte alone.
-    const unsigned char first = first_byte(name);
     const bool none = first_high_ == 0 && lengths_[0] == 0;
     lengths_[first] |= length_bit(name);
     first_low_ = none ? first : std::min(first_low_, first);
     first_high_ = none ? first : std::max(first_high_, first);
-    const Macro& m = entries_[k];
-    Callee c;
-    c.key = padded_key(name);
-    c.hash = hash(name);
     c.index = static_cast<int>(k);
-    c.size = static_cast<std::uint32_t>(name.size());
+    c.size = static_cast<std::uint32_t>(n);
     c.special = m.args.any();
     // A special entry takes the way of a body without parameters, where it
     // is told apart (Expander::expand_call).
@@ -113,10 +128,18 @@ void MacroTable::append(std::string name, std::string body, int parcount, MacroA
     Macro m{std::move(name), padded(std::move(body)), parcount, {}, false, std::move(args), std::move(origin)};
     // A default may bring a '%' in.
     for (const auto& d : m.args.defaults) m.percent |= d && d->find(MEKRO_RULES.group) != std::string::npos;
-    m.refs.reserve(static_cast<std::size_t>(std::count_if(m.body.begin(), m.body.end(), is_param_byte)));
-    for (std::size_t b = 0; b < m.body.size(); ++b) {
-        if (is_param_byte(m.body[b])) m.refs.push_back(static_cast<std::uint32_t>(b));
-        m.percent |= m.body[b] == MEKRO_RULES.group;
+    std::size_t refs = 0;
+    each_mark(m.body, [&](std::size_t b) {
+        if (is_param_byte(m.body[b]))
+            ++refs;
+        else
+            m.percent = true;
+    });
+    if (refs != 0) {
+        m.refs.reserve(refs);
+        each_mark(m.body, [&](std::size_t b) {
+            if (is_param_byte(m.body[b])) m.refs.push_back(static_cast<std::uint32_t>(b));
+        });
     }
     line_macros_ += m.args.lines;
     if (entries_.empty()) {

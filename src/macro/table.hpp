@@ -192,17 +192,19 @@ private:
         return masks[k];
     }
     // search_def for a name of up to KEY bytes, by its key, and for a
-    // longer one. Only asked once may_name let the name through, so once a
-    // name was indexed and the slots are there.
-    const Callee* find_key(Key k, std::size_t n) const {
-        for (std::size_t slot = hash_key(k, n) & mask_;; slot = next_slot(slot)) {
+    // longer one; each also with the name's hash when it is known. Only
+    // asked once may_name let the name through, so once a name was indexed
+    // and the slots are there.
+    const Callee* find_key(Key k, std::size_t n) const { return find_key(k, n, hash_key(k, n)); }
+    const Callee* find_key(Key k, std::size_t n, std::uint32_t h) const {
+        for (std::size_t slot = h & mask_;; slot = next_slot(slot)) {
             const Callee& e = slots_[slot];
             if (e.index < 0) return nullptr;
             if (((e.key.lo ^ k.lo) | (e.key.hi ^ k.hi) | (e.size ^ n)) == 0) return &e;
         }
     }
-    const Callee* find_long(std::string_view name) const {
-        const std::uint32_t h = hash(name);
+    const Callee* find_long(std::string_view name) const { return find_long(name, hash(name)); }
+    const Callee* find_long(std::string_view name, std::uint32_t h) const {
         for (std::size_t slot = h & mask_;; slot = next_slot(slot)) {
             const Callee& e = slots_[slot];
             if (e.index < 0) return nullptr;
