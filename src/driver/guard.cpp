@@ -47,7 +47,8 @@ std::optional<Guard> Dispatcher::whole_guard(std::string_view text, const Lexer&
         const std::string_view line = text.substr(0, n);
         text.remove_prefix(std::min(n + 1, text.size()));
         if (line.size() >= lexer.max_line()) return {};
-        const std::size_t f = nextchar(line, 0);
+        // Most lines begin at their first byte.
+        const std::size_t f = line.empty() || !in_class(line[0], bytes::BLANK) ? 0 : nextchar(line, 0);
         if (f >= line.size()) continue;
         const bool hash = line[f] == directive;
         const std::size_t k = hash ? nextchar(line, f + 1) : f;

@@ -27,12 +27,16 @@ std::vector<std::string> system_includes() {
 
 }  // namespace
 
-int program_main(int argc, const char* const* argv, FileSystem& fs, Console& console) {
+int program_main(int argc, const char* const* argv, FileSystem& fs, Console& console, EndProcess end) {
     int status;
     try {
         const std::vector<std::string> args(argv, argv + argc);
         Run run(fs, console, system_includes());
         status = run.main(args);
+        if (end) {
+            console.flush();
+            end(status, console);
+        }
     } catch (const std::bad_alloc&) {
         // No run to report it: a report from the command line, made of
         // constant text.
@@ -41,6 +45,7 @@ int program_main(int argc, const char* const* argv, FileSystem& fs, Console& con
         status = STATUS_FAIL;
     }
     console.flush();
+    if (end) end(status, console);
     return status;
 }
 
