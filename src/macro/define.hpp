@@ -28,10 +28,10 @@ struct WordEnd {
 };
 
 // Encodes text into out: each formal name in mpar (at most MAX_PARAMS of
-// them) becomes its parameter byte, a tab a blank, other control bytes but the line break are dropped.
-// Stops once out holds limit bytes; returns the position in text reached.
-// ends, when given, gets every formal name found at the end of a longer
-// word.
+// them) becomes its parameter byte, a tab a blank, other control bytes but
+// the line break are dropped. Stops once out holds limit bytes; returns the
+// position in text reached. ends, when given, gets every formal name found
+// at the end of a longer word.
 std::size_t encode_body(std::string_view text, const std::vector<std::string>& mpar, std::string& out,
                         std::size_t limit = std::string::npos, std::vector<WordEnd>* ends = nullptr);
 
