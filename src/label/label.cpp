@@ -59,11 +59,11 @@ inline char* Labels::write_label(char* o) const {
     switch (label_.kind) {
     case LabelKind::none: return o;
     case LabelKind::null:
-        std::memcpy(o, null_label_.data(), null_label_.size());
+        TextBuffer::copy(o, null_label_.data(), null_label_.size());
         return o + null_label_.size();
     case LabelKind::value: {
         const std::size_t k = prefix_.size();
-        std::memcpy(o, prefix_.data(), k);
+        TextBuffer::copy(o, prefix_.data(), k);
         return put_decimal(o + k, label_.value);
     }
     }
@@ -312,7 +312,7 @@ inline bool Labels::close_group(std::size_t i, bool printed, std::size_t& end) {
     return true;
 }
 
-bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& end) {
+MEKRO_INLINE bool Labels::special_function(std::string_view l, std::size_t i0, std::size_t& end) {
     group_ = i0;
     bool printed = false;
     label_ = Label{LabelKind::null, 0};
