@@ -78,6 +78,26 @@ TEST_P(Guarded, IsOpenedAgainOnlyWhenItMayDoSomething) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Guarded, ::testing::ValuesIn(CASES));
 
+// Past a megabyte of headers kept to be looked at later, each is looked at
+// as it ends: every one is still kept out the second time.
+TEST(Guarded, ManyLargeHeadersAreAllKeptOut) {
+    MemoryRun r;
+    std::string main_file;
+    const int headers = 80;
+    for (int round = 0; round < 2; ++round)
+        for (int k = 0; k < headers; ++k) main_file += "#include \"h" + std::to_string(k) + ".inc\"\n";
+    r.fs.files["main.asm"] = main_file;
+    for (int k = 0; k < headers; ++k) {
+        const std::string name = "H" + std::to_string(k);
+        std::string text = "#ifndef " + name + "\n#define " + name + "\n";
+        while (text.size() < 15000) text += "    nop ; filler\n";
+        r.fs.files["h" + std::to_string(k) + ".inc"] = text + "#endif\n";
+    }
+    r.run({"-q"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.fs.opens, 1u + headers);
+}
+
 // Opening touch.inc changes or removes g.inc.
 struct ChangingFileSystem : MemoryFileSystem {
     std::string later;  // what g.inc holds then

@@ -66,29 +66,40 @@ std::unique_ptr<InputFile> Includer::open(const std::string& name) {
 
 void Includer::learn(std::string_view text, const InputFile& file) {
     const std::string& location = pos_.chain().back();
-    auto known = std::find_if(guarded_.begin(), guarded_.end(), [&](const Guarded& k) { return k.location == location; });
     const FileVersion version = file.version();
     if (!version.id.valid) {
-        if (known != guarded_.end()) guarded_.erase(known);
+        if (auto at = guarded_.find(location); at != guarded_.end()) {
+            kept_ -= at->second.text.size();
+            guarded_.erase(at);
+        }
         return;
     }
-    if (known == guarded_.end()) known = guarded_.emplace(guarded_.end());
-    *known = {location, version, std::string(text), false, std::nullopt};
+    Guarded& k = guarded_[location];
+    kept_ -= k.text.size();
+    k = {version, {}, false, std::nullopt};
+    // Past KEPT_TEXT bytes kept, a text is looked at now.
+    if (kept_ + text.size() > KEPT_TEXT) {
+        k.guard = find_guard(text);
+        k.looked = true;
+        return;
+    }
+    k.text = text;
+    kept_ += text.size();
 }
 
 bool Includer::skips(const std::string& location) {
     // Past the last level the #include ends the run.
     if (reader_.depth() >= MAX_LEVELS) return false;
-    for (Guarded& k : guarded_) {
-        if (k.location != location) continue;
-        if (!k.looked) {
-            k.guard = find_guard(k.text);
-            k.looked = true;
-            std::string().swap(k.text);
-        }
-        return k.guard && guard_holds(*k.guard) && fs_.version(location) == k.version;
+    const auto at = guarded_.find(location);
+    if (at == guarded_.end()) return false;
+    Guarded& k = at->second;
+    if (!k.looked) {
+        k.guard = find_guard(k.text);
+        k.looked = true;
+        kept_ -= k.text.size();
+        std::string().swap(k.text);
     }
-    return false;
+    return k.guard && guard_holds(*k.guard) && fs_.version(location) == k.version;
 }
 
 std::unique_ptr<InputFile> Includer::open_at(const std::vector<std::string>& locations, const std::string& name,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/error.hpp"
@@ -102,14 +103,16 @@ private:
     std::vector<std::string> first_;  // the locations of search_first
     bool beside_ = false;
     std::vector<FileId> once_;  // the files that hold a #once
+    // By the name each was opened under.
     struct Guarded {
-        std::string location;  // the name it was opened under
         FileVersion version;
         std::string text;  // until it has been looked at
         bool looked = false;
         std::optional<Guard> guard;
     };
-    std::vector<Guarded> guarded_;
+    std::unordered_map<std::string, Guarded> guarded_;
+    static constexpr std::size_t KEPT_TEXT = 1 << 20;
+    std::size_t kept_ = 0;  // the bytes of the texts in guarded_
     bool skipped_ = false;
     // With --notes, each name the #include tried and why it failed.
     std::vector<std::string> tried_;
