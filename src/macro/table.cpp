@@ -27,17 +27,16 @@ void each_mark(const std::string& body, F f) {
 }
 // The expander copies a body in blocks that may read past its end: zeros
 // are kept there, in the body's one allocation.
-std::string padded(std::string body) {
+void pad(std::string& body) {
     const std::size_t size = body.size();
     if (body.capacity() < size + TextBuffer::READABLE || body.capacity() > 2 * (size + TextBuffer::READABLE)) {
         std::string room;
         room.reserve(size + TextBuffer::READABLE);
         room.assign(body);
-        body = std::move(room);
+        body.swap(room);
     }
     body.append(TextBuffer::READABLE, '\0');
     body.resize(size);
-    return body;
 }
 }  // namespace
 
@@ -109,7 +108,8 @@ void MacroTable::drop_length(std::string_view name) {
     for (const Macro& m : entries_)
         if (first_byte(m.name) == first && (m.name.size() & 63) == (name.size() & 63)) return;
     lengths_[first] &= ~length_bit(name);
-    first_bytes();
+    // The range of first bytes narrows only when no name has this one.
+    if (lengths_[first] == 0) first_bytes();
 }
 
 void MacroTable::first_bytes() {
@@ -125,28 +125,30 @@ void MacroTable::first_bytes() {
 
 void MacroTable::append(std::string name, std::string body, int parcount, MacroArgs args,
                         std::shared_ptr<const MacroOrigin> origin) {
-    Macro m{std::move(name), padded(std::move(body)), parcount, {}, false, std::move(args), std::move(origin)};
+    pad(body);
     // A default may bring a '%' in.
-    for (const auto& d : m.args.defaults) m.percent |= d && d->find(MEKRO_RULES.group) != std::string::npos;
-    std::size_t refs = 0;
-    each_mark(m.body, [&](std::size_t b) {
-        if (is_param_byte(m.body[b]))
-            ++refs;
+    bool percent = false;
+    for (const auto& d : args.defaults) percent |= d && d->find(MEKRO_RULES.group) != std::string::npos;
+    std::size_t count = 0;
+    each_mark(body, [&](std::size_t b) {
+        if (is_param_byte(body[b]))
+            ++count;
         else
-            m.percent = true;
+            percent = true;
     });
-    if (refs != 0) {
-        m.refs.reserve(refs);
-        each_mark(m.body, [&](std::size_t b) {
-            if (is_param_byte(m.body[b])) m.refs.push_back(static_cast<std::uint32_t>(b));
+    std::vector<std::uint32_t> refs;
+    if (count != 0) {
+        refs.reserve(count);
+        each_mark(body, [&](std::size_t b) {
+            if (is_param_byte(body[b])) refs.push_back(static_cast<std::uint32_t>(b));
         });
     }
-    line_macros_ += m.args.lines;
     if (entries_.empty()) {
         entries_.reserve(FIRST_ENTRIES);
         slot_of_.reserve(FIRST_ENTRIES);
     }
-    entries_.push_back(std::move(m));
+    entries_.emplace_back(std::move(name), std::move(body), parcount, std::move(refs), percent, std::move(args), std::move(origin));
+    line_macros_ += entries_.back().args.lines;
     slot_of_.push_back(HIDDEN);
     index(entries_.size() - 1);
 }
