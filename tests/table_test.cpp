@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -85,11 +86,17 @@ private:
             ASSERT_EQ(table_.search_def(name), f == first.end() ? NO_MATCH : f->second) << step << ": " << name;
         }
         // The expander passes over words whose first byte lies outside
-        // these: every name must begin within them.
+        // these: every name must begin within them, and a removal narrows
+        // them to the names left (0 and 0 when none is).
+        unsigned low = 256, high = 0;
         for (const Entry& e : list_) {
             const auto c = static_cast<unsigned char>(e.name[0]);
             ASSERT_TRUE(c >= table_.first_low() && c <= table_.first_high()) << step << ": " << e.name;
+            low = std::min<unsigned>(low, c);
+            high = std::max<unsigned>(high, c);
         }
+        ASSERT_EQ(table_.first_low(), list_.empty() ? 0 : low) << step;
+        ASSERT_EQ(table_.first_high(), high) << step;
     }
     MacroTable table_;
     std::vector<Entry> list_;
@@ -154,6 +161,9 @@ std::vector<Case> cases() {
         {"the names with the least and the greatest first byte undefined and defined again",
          std::vector<Step>{{'d', "mid"}, {'d', "Alpha"}, {'d', "\xe4rger"}, {'d', "zeta"}, {'u', "\xe4rger"},
                            {'u', "Alpha"}, {'d', "\xe4rger"}, {'u', "mid"}, {'u', "zeta"}, {'d', "_x"}}},
+        {"a first byte that names of other lengths keep: undefining one narrows nothing, the last one narrows",
+         std::vector<Step>{{'d', "zeta"}, {'d', "mid"}, {'d', "zz"}, {'d', "Alpha"}, {'d', "Ab"}, {'u', "zeta"},
+                           {'u', "Alpha"}, {'u', "zz"}, {'u', "Ab"}, {'u', "mid"}}},
         {"names of 9 to 16 bytes that differ only in their first eight",
          std::vector<Step>{{'d', "AAAAAAAAx"}, {'d', "BBBBBBBBx"}, {'d', "AAAAAAAAyyyyyyyy"}, {'d', "BBBBBBBByyyyyyyy"},
                            {'d', "CCCCCCCCzzzz"}, {'u', "AAAAAAAAx"}, {'u', "BBBBBBBByyyyyyyy"},

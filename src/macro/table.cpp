@@ -9,21 +9,19 @@ namespace {
 unsigned char first_byte(std::string_view name) { return name.empty() ? 0 : static_cast<unsigned char>(name[0]); }
 std::uint64_t length_bit(std::string_view name) { return std::uint64_t{1} << (name.size() & 63); }
 constexpr unsigned char LAST_PARAM = PARAM_BASE + MAX_PARAMS - 1;
-bool is_param_byte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= PARAM_BASE && u <= LAST_PARAM;
-}
-// Calls f with the position of each byte of a padded body that says
-// anything to a call: a parameter byte or a '%', found sixteen bytes at a
-// time.
+// Calls f with the position of each parameter byte of a padded body, found
+// sixteen bytes at a time.
 template <class F>
-void each_mark(const std::string& body, F f) {
-    using detail::either, detail::in_range;
-    const auto mark = [](auto x) { return either(in_range(x, PARAM_BASE, LAST_PARAM), detail::class_hit<bytes::PERCENT>(x)); };
+void each_param(const std::string& body, F f) {
+    const auto param = [](auto x) { return detail::in_range(x, PARAM_BASE, LAST_PARAM); };
     const char* p = body.data();
     const std::size_t n = body.size();
-    for (std::size_t b = detail::first_hit_padded(p, n, mark); b < n; b += 1 + detail::first_hit_padded(p + b + 1, n - b - 1, mark))
+    for (std::size_t b = detail::first_hit_padded(p, n, param); b < n; b += 1 + detail::first_hit_padded(p + b + 1, n - b - 1, param))
         f(b);
+}
+// Whether a '%' stands in a padded body.
+bool has_percent(const std::string& body) {
+    return detail::first_hit_padded(body.data(), body.size(), [](auto x) { return detail::class_hit<bytes::PERCENT>(x); }) < body.size();
 }
 // The expander copies a body in blocks that may read past its end: zeros
 // are kept there, in the body's one allocation.
@@ -127,21 +125,14 @@ void MacroTable::append(std::string name, std::string body, int parcount, MacroA
                         std::shared_ptr<const MacroOrigin> origin) {
     pad(body);
     // A default may bring a '%' in.
-    bool percent = false;
+    bool percent = has_percent(body);
     for (const auto& d : args.defaults) percent |= d && d->find(MEKRO_RULES.group) != std::string::npos;
     std::size_t count = 0;
-    each_mark(body, [&](std::size_t b) {
-        if (is_param_byte(body[b]))
-            ++count;
-        else
-            percent = true;
-    });
+    each_param(body, [&](std::size_t) { ++count; });
     std::vector<std::uint32_t> refs;
     if (count != 0) {
         refs.reserve(count);
-        each_mark(body, [&](std::size_t b) {
-            if (is_param_byte(body[b])) refs.push_back(static_cast<std::uint32_t>(b));
-        });
+        each_param(body, [&](std::size_t b) { refs.push_back(static_cast<std::uint32_t>(b)); });
     }
     if (entries_.empty()) {
         entries_.reserve(FIRST_ENTRIES);
