@@ -104,6 +104,22 @@ int LineReader::readline(std::string& out) {
     // The caller's buffer is emptied only once this call is sure to deliver
     // a line: at the end of the input it keeps what it held.
     bool started = false;
+    // The line's first stretch of plain bytes, in one copy: most lines
+    // stand whole in the block and end there.
+    if (s.pushed < 0 && s.pos < s.end) {
+        const char* b = s.data + s.pos;
+        const std::size_t room = std::min(s.end - s.pos, max_line);
+        const std::size_t k = find_line_stop(b, room);
+        if (k > 0 || b[0] == '\n') {
+            out.assign(b, k);
+            started = true;
+        }
+        s.pos += k;
+        if (k < room && b[k] == '\n') {
+            ++s.pos;
+            return 0;
+        }
+    }
     auto start = [&] {
         if (!started) out.clear();
         started = true;
