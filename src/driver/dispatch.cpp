@@ -5,21 +5,22 @@
 
 namespace mekro {
 
-// Tried in this order; the first keyword that matches is the directive.
+// A keyword is a word, and the one that matches is the word at the '#':
+// the order puts the common ones first, and changes nothing else.
 const Dispatcher::Directive Dispatcher::directives[] = {
-    {"if", &Dispatcher::if_, &Dispatcher::if_},
-    {"ifdef", &Dispatcher::if_, &Dispatcher::if_},
-    {"elif", &Dispatcher::elif, &Dispatcher::elif},
-    {"ifndef", &Dispatcher::ifndef, &Dispatcher::ifndef},
-    {"else", &Dispatcher::else_, &Dispatcher::else_},
+    {"define", &Dispatcher::define, nullptr},
+    {"begindef", &Dispatcher::begindef, &Dispatcher::skip_begindef},
+    {"include", &Dispatcher::include, nullptr},
     {"endif", &Dispatcher::endif, &Dispatcher::endif},
+    {"ifndef", &Dispatcher::ifndef, &Dispatcher::ifndef},
+    {"ifdef", &Dispatcher::if_, &Dispatcher::if_},
+    {"if", &Dispatcher::if_, &Dispatcher::if_},
+    {"else", &Dispatcher::else_, &Dispatcher::else_},
+    {"elif", &Dispatcher::elif, &Dispatcher::elif},
+    {"undef", &Dispatcher::undef, nullptr},
     {"enddef", &Dispatcher::stray_enddef, &Dispatcher::stray_enddef},
     {"msg", &Dispatcher::msg, nullptr},
     {"error", &Dispatcher::error, nullptr},
-    {"include", &Dispatcher::include, nullptr},
-    {"undef", &Dispatcher::undef, nullptr},
-    {"define", &Dispatcher::define, nullptr},
-    {"begindef", &Dispatcher::begindef, &Dispatcher::skip_begindef},
 };
 
 const Dispatcher::Directive Dispatcher::ext_directives[] = {
