@@ -136,7 +136,7 @@ TEST(DotLines, LineNumberAndTheNamesInnermostFirst) {
     const std::string text = "x\1y";
     write_text(rig.out, &marks, Place{1, main_only, 1}, text.data(), text.size(), '\1');
     write_text(rig.out, &marks, Place{12, nested, 2}, "z", 1, '\1');
-    write_text(rig.out, &marks, Place{32767, main_only, 1}, "w", 1, '\1');
+    write_text(rig.out, &marks, Place{32767, main_only, 3}, "w", 1, '\1');
     rig.out.commit();
     EXPECT_EQ(rig.text,
               "\t.line 1,prog.asm\nx\ny\n"

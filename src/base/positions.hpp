@@ -2,6 +2,7 @@
 // numbers, and the chain of source names that line marks and reports name.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,14 +34,19 @@ public:
     // The names of the source-name stack, the main file first.
     const std::vector<std::string>& chain() const { return chain_; }
     // The same number for stacks of the same names, another one for other
-    // names; 0 for the empty stack.
-    unsigned chain_id() const { return chain_id_; }
+    // names; 0 for the empty stack. Worked out when asked for, once after
+    // each change of the stack: reports ask, and most runs make none.
+    unsigned chain_id() const;
+    // Another number after each push and each pop: while it stays, so does
+    // the stack.
+    std::uint64_t chain_version() const { return version_; }
 
 private:
-    void chain_changed();
     std::vector<std::string> chain_;
-    unsigned chain_id_ = 0;
-    std::unordered_map<std::string, unsigned> chain_ids_{{std::string(), 0}};
+    std::uint64_t version_ = 0;
+    mutable std::uint64_t named_version_ = 0;  // the version chain_id_ is of
+    mutable unsigned chain_id_ = 0;
+    mutable std::unordered_map<std::string, unsigned> chain_ids_{{std::string(), 0}};
 };
 
 }  // namespace mekro

@@ -128,7 +128,7 @@ private:
     enum class TextAt : unsigned char { string, block, buffer };
     template <TextAt Where>
     void put_text(std::string_view text, std::size_t first);
-    Place place() const { return Place{positions_.line, positions_.chain(), positions_.chain_id()}; }
+    Place place() const { return Place{positions_.line, positions_.chain(), positions_.chain_version()}; }
     // The dependency file, when one is asked for; false when it could not
     // be written (the message is printed).
     bool write_deps();

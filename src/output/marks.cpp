@@ -86,13 +86,13 @@ std::string pedigree_name(const std::string& name) {
 }  // namespace
 
 const std::string& DotLines::pedigree(const Place& at) {
-    if (!made_ || pedigree_id_ != at.chain_id) {
+    if (!made_ || pedigree_version_ != at.chain_version) {
         pedigree_.clear();
         for (auto it = at.chain.rbegin(); it != at.chain.rend(); ++it) {
             pedigree_ += ',';
             pedigree_ += pedigree_name(*it);
         }
-        pedigree_id_ = at.chain_id;
+        pedigree_version_ = at.chain_version;
         made_ = true;
     }
     return pedigree_;
@@ -116,7 +116,7 @@ void put_mark(OutputBlock& out, std::string_view head, long long n, std::string_
 }  // namespace
 
 void Ca65Lines::follow(const Place& at) {
-    if (followed_ && chain_id_ == at.chain_id) return;
+    if (followed_ && chain_version_ == at.chain_version) return;
     std::size_t kept = 0;
     while (kept < open_.size() && kept < at.chain.size() && open_[kept].file == at.chain[kept]) ++kept;
     open_.resize(kept);
@@ -127,7 +127,7 @@ void Ca65Lines::follow(const Place& at) {
         std::string head = ".dbg line, \"" + name + "\", ";
         open_.push_back({at.chain[k], std::move(name), std::move(head), false});
     }
-    chain_id_ = at.chain_id;
+    chain_version_ = at.chain_version;
     followed_ = true;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,7 +24,7 @@ namespace mekro {
 struct Place {
     long long line;                           // in the innermost file
     const std::vector<std::string>& chain;    // the open files' names, the main file first
-    unsigned chain_id;                        // equal for chains of equal names
+    std::uint64_t chain_version;              // another one when the chain changed
     const std::string& file() const { return chain.back(); }
 };
 
@@ -31,13 +32,13 @@ struct Place {
 // names stays the same.
 struct NameText {
     std::string text;
-    unsigned chain_id = 0;
+    std::uint64_t chain_version = 0;
     bool made = false;
     template <class Make>
     const std::string& of(const Place& at, Make make) {
-        if (!made || chain_id != at.chain_id) {
+        if (!made || chain_version != at.chain_version) {
             text = make(at.file());
-            chain_id = at.chain_id;
+            chain_version = at.chain_version;
             made = true;
         }
         return text;
@@ -68,7 +69,7 @@ private:
     // ",inner,...,main", made again when the chain has changed.
     const std::string& pedigree(const Place& at);
     std::string pedigree_;
-    unsigned pedigree_id_ = 0;
+    std::uint64_t pedigree_version_ = 0;
     bool made_ = false;
 };
 
@@ -95,7 +96,7 @@ private:
     void declare(OutputBlock& out, const Open& f);
     FileSystem& fs_;
     std::vector<Open> open_;
-    unsigned chain_id_ = 0;
+    std::uint64_t chain_version_ = 0;
     bool followed_ = false;
     std::string mark_;
 };
