@@ -54,6 +54,12 @@ struct MacroOrigin {
 };
 
 struct Macro {
+    Macro() = default;
+    // Each part moved in once, where the entry is made.
+    Macro(std::string&& n, std::string&& b, int count, std::vector<std::uint32_t>&& r, bool pc, MacroArgs&& a,
+          std::shared_ptr<const MacroOrigin>&& o)
+        : name(std::move(n)), body(std::move(b)), parcount(count), refs(std::move(r)), percent(pc), args(std::move(a)),
+          origin(std::move(o)) {}
     std::string name;
     std::string body;
     int parcount = 0;
