@@ -1,6 +1,7 @@
 #include "macro/define.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "scan/marks.hpp"
@@ -25,11 +26,16 @@ struct Firsts {
 // control byte, a tab, or a byte of firsts; n when there is none.
 std::size_t find_decision(const char* p, std::size_t n, std::string_view firsts) {
     using detail::either, detail::eq;
-    return detail::first_hit(p, n, [firsts](auto x) {
+    const auto decide = [firsts](auto x) {
         auto hit = either(detail::class_hit<bytes::CONTROL>(x), eq(x, '\t'));
         for (const char f : firsts) hit = either(hit, eq(x, f));
         return hit;
-    });
+    };
+    if (n >= 16) return detail::first_hit(p, n, decide);
+    // A shorter run is looked at in one block of its own, zeros after it.
+    char b[16] = {};
+    std::memcpy(b, p, n);
+    return detail::first_hit_padded(b, n, decide);
 }
 
 }  // namespace
@@ -135,7 +141,7 @@ MacroArgs Definitions::take_args() {
     args.variadic = variadic_;
     args.lines = lines_;
     // A macro with no default keeps none, not a row of empty ones.
-    if (std::any_of(defaults_.begin(), defaults_.end(), [](const auto& d) { return d.has_value(); }))
+    if (!defaults_.empty() && std::any_of(defaults_.begin(), defaults_.end(), [](const auto& d) { return d.has_value(); }))
         args.defaults = std::move(defaults_);
     return args;
 }
@@ -179,6 +185,11 @@ std::size_t Definitions::encode(std::string_view text, std::string& out, std::si
     if (!warn) return encode_body(text, mpar_, out, limit);
     std::vector<WordEnd> ends;
     const std::size_t reached = encode_body(text, mpar_, out, limit, &ends);
+    warn_word_ends(text, ends);
+    return reached;
+}
+
+void Definitions::warn_word_ends(std::string_view text, const std::vector<WordEnd>& ends) {
     std::vector<std::string_view> told;
     for (const WordEnd& w : ends) {
         const std::string_view word = text.substr(w.word, w.end - w.word);
@@ -190,7 +201,6 @@ std::size_t Definitions::encode(std::string_view text, std::string& out, std::si
         m.append("'; give it a name that ends no word, such as '").append(p).append("_'");
         rep_.warning(m);
     }
-    return reached;
 }
 
 namespace {

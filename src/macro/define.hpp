@@ -85,6 +85,8 @@ private:
     // Encodes text into out as encode_body does, and under warn warns of
     // each formal name that ends a longer word of it.
     std::size_t encode(std::string_view text, std::string& out, std::size_t limit = std::string::npos);
+    // Under warn: the warning of each formal name of ends, once a word.
+    void warn_word_ends(std::string_view text, const std::vector<WordEnd>& ends);
     // A body line as encode does it; of a loop line (loop) the keyword, and
     // a #for's NAME and "in", stay as written.
     std::size_t encode_line(std::string_view line, std::string& out, std::size_t limit, bool loop);

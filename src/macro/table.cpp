@@ -79,7 +79,7 @@ std::size_t MacroTable::place(const Callee& c) {
 
 void MacroTable::grow() {
     const std::vector<Callee> old = std::move(slots_);
-    slots_.assign(old.empty() ? MIN_SLOTS : 2 * old.size(), Callee{});
+    slots_ = std::vector<Callee>(old.empty() ? MIN_SLOTS : 2 * old.size());
     mask_ = slots_.size() - 1;
     for (const Callee& c : old)
         if (c.index >= 0) slot_of_[static_cast<std::size_t>(c.index)] = static_cast<std::uint32_t>(place(c));
@@ -101,13 +101,12 @@ void MacroTable::erase_slot(std::size_t slot) {
     --used_;
 }
 
-void MacroTable::drop_length(std::string_view name) {
+void MacroTable::drop_lengths(std::string_view name) {
     const unsigned char first = first_byte(name);
     for (const Macro& m : entries_)
-        if (first_byte(m.name) == first && (m.name.size() & 63) == (name.size() & 63)) return;
-    lengths_[first] &= ~length_bit(name);
-    // The range of first bytes narrows only when no name has this one.
-    if (lengths_[first] == 0) first_bytes();
+        if (first_byte(m.name) == first) return;
+    lengths_[first] = 0;
+    first_bytes();
 }
 
 void MacroTable::first_bytes() {
@@ -128,7 +127,9 @@ void MacroTable::append(std::string name, std::string body, int parcount, MacroA
     bool percent = has_percent(body);
     for (const auto& d : args.defaults) percent |= d && d->find(MEKRO_RULES.group) != std::string::npos;
     std::size_t count = 0;
-    each_param(body, [&](std::size_t) { ++count; });
+    // Only formal names become parameter bytes: a body without parameters
+    // holds none.
+    if (parcount != 0) each_param(body, [&](std::size_t) { ++count; });
     std::vector<std::uint32_t> refs;
     if (count != 0) {
         refs.reserve(count);
@@ -165,7 +166,7 @@ void MacroTable::remove(std::size_t k) {
             break;
         }
     }
-    drop_length(name);
+    drop_lengths(name);
 }
 
 }  // namespace mekro

@@ -89,7 +89,8 @@ public:
     }
 
     // False when no entry's name has this first byte and this length (as
-    // length % 64): the test that turns away most words.
+    // length % 64): the test that turns away most words. A removal leaves the
+    // lengths of a first byte that other names still have as they were.
     bool may_name(unsigned char first, std::size_t length) const { return (lengths_[first] >> (length & 63)) & 1; }
     // The least and the greatest first byte that may_name lets through (0
     // and 0 when it lets none): a word whose first byte lies outside them is
@@ -130,6 +131,8 @@ public:
         return c != nullptr && (c->parcount == 0 || next_byte == '(') ? c : nullptr;
     }
 
+    // Adds an entry. Parameter bytes are references only in the body of an
+    // entry with parameters (the encoder writes them for formal names alone).
     void append(std::string name, std::string body, int parcount, MacroArgs args = {},
                 std::shared_ptr<const MacroOrigin> origin = nullptr);
     // How many entries have loop directives in their bodies (MacroArgs::lines).
@@ -238,8 +241,8 @@ private:
     // Empties a slot, moving later slots of its run back so that every
     // name stays reachable from its home slot.
     void erase_slot(std::size_t slot);
-    // Clears the length bit of name unless another entry still needs it.
-    void drop_length(std::string_view name);
+    // Clears the lengths of name's first byte when no entry's name has it.
+    void drop_lengths(std::string_view name);
     // Room for the entries of a typical source from the first one on.
     static constexpr std::size_t FIRST_ENTRIES = 128;
     std::vector<Macro> entries_;
