@@ -18,6 +18,21 @@ using namespace mekro;
 
 namespace {
 
+// The messages --map is given: "mekro.out:N: TEXT" for each line N of
+// out that told gives a TEXT for (an empty one: no message).
+template <class Told>
+std::string messages_at(const std::string& out, Told told) {
+    std::string messages;
+    long n = 0;
+    for (std::size_t p = 0; p < out.size(); p = out.find('\n', p) + 1) {
+        const std::string line = out.substr(p, out.find('\n', p) - p);
+        ++n;
+        if (const std::string text = told(line); !text.empty())
+            messages += "mekro.out:" + std::to_string(n) + ": " + text + "\n";
+    }
+    return messages;
+}
+
 const char* const MAIN =
     "#begindef TWO\n"
     "  lda #1\n"
@@ -161,14 +176,9 @@ TEST(LineFormat, EveryFormatReadsBackTheNamesItWrote) {
 
         // A message at each text line of the output.
         const std::string out = fs.files["mekro.out"];
-        std::string messages;
-        long n = 0;
-        for (std::size_t p = 0; p < out.size(); p = out.find('\n', p) + 1) {
-            const std::string line = out.substr(p, out.find('\n', p) - p);
-            ++n;
-            if (line == "one" || line == "two" || line == "three") messages += "mekro.out:" + std::to_string(n) + ": " + line + "\n";
-        }
-        fs.standard_input = messages;
+        fs.standard_input = messages_at(out, [](const std::string& line) {
+            return line == "one" || line == "two" || line == "three" ? line : std::string();
+        });
         StringConsole mapped;
         mekro::Run mapper(fs, mapped);
         ASSERT_EQ(mapper.main({"mekro", "--map=mekro.out"}), 0);
@@ -192,15 +202,10 @@ TEST(LineFormat, EveryFormatReadsBackTheBodyMarks) {
         ASSERT_EQ(run.main({"mekro", "-q", "--notes", "--line-format=" + std::string(format.name), "main.asm"}), 0)
             << console.text;
         const std::string out = fs.files["mekro.out"];
-        std::string messages;
-        long n = 0;
-        for (std::size_t p = 0; p < out.size(); p = out.find('\n', p) + 1) {
-            const std::string line = out.substr(p, out.find('\n', p) - p);
-            ++n;
-            if (line == "zero" || line == "one" || line == "" || line == " two" || line == "three")
-                messages += "mekro.out:" + std::to_string(n) + ": " + (line.empty() ? "empty" : line) + "\n";
-        }
-        fs.standard_input = messages;
+        fs.standard_input = messages_at(out, [](const std::string& line) {
+            if (line.empty()) return std::string("empty");
+            return line == "zero" || line == "one" || line == " two" || line == "three" ? line : std::string();
+        });
         StringConsole mapped;
         mekro::Run mapper(fs, mapped);
         ASSERT_EQ(mapper.main({"mekro", "--notes", "--map=mekro.out"}), 0);
