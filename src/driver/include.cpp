@@ -102,8 +102,7 @@ bool Includer::skips(const std::string& location) {
     return k.guard && guard_holds(*k.guard) && fs_.version(location) == k.version;
 }
 
-std::unique_ptr<InputFile> Includer::open_at(const std::vector<std::string>& locations, const std::string& name,
-                                             bool may_skip) {
+std::unique_ptr<InputFile> Includer::open_at(const std::vector<std::string>& locations, const std::string& name) {
     std::string candidate;
     for (const std::string& format : locations) {
         candidate.clear();
@@ -116,7 +115,7 @@ std::unique_ptr<InputFile> Includer::open_at(const std::vector<std::string>& loc
             candidate += name;
             candidate.append(format, at + 2);
         }
-        if (may_skip && find_guard && skips(candidate)) {
+        if (find_guard && skips(candidate)) {
             pos_.push_source_file(candidate);
             skipped_ = true;
             return nullptr;
@@ -129,10 +128,6 @@ std::unique_ptr<InputFile> Includer::open_at(const std::vector<std::string>& loc
     return nullptr;
 }
 
-std::unique_ptr<InputFile> Includer::open_system_include(const std::string& name) {
-    return open_at(system_includes_, name);
-}
-
 std::unique_ptr<InputFile> Includer::open_quoted(const std::string& name) {
     std::vector<std::string> locations{"%s"};
     if (beside_ && !is_absolute(name) && !pos_.chain().empty()) {
@@ -143,7 +138,7 @@ std::unique_ptr<InputFile> Includer::open_quoted(const std::string& name) {
         if (dir > 0) locations.insert(locations.begin(), includer.substr(0, dir) + "%s");
         locations.insert(locations.end(), first_.begin(), first_.end());
     }
-    return open_at(locations, name, true);
+    return open_at(locations, name);
 }
 
 void Includer::include(std::string& line, std::size_t pos) {
@@ -171,7 +166,7 @@ void Includer::include(std::string& line, std::size_t pos) {
     std::unique_ptr<InputFile> f;
     tried_.clear();
     skipped_ = false;
-    f = open_c == lex::QUOTE ? open_quoted(name) : open_at(system_includes_, name, true);
+    f = open_c == lex::QUOTE ? open_quoted(name) : open_at(system_includes_, name);
     if (!f && !skipped_) {
         rep_.error("can't open include file \"" + name + "\"", [&] {
             if (tried_.empty()) rep_.note("no folder to look for " + quoted(name) + " in");

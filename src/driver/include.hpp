@@ -71,10 +71,6 @@ public:
     // skipped.
     void once() { once_.push_back(reader_.current_id()); }
 
-    // Opens <name> at the first location that has it, and pushes the name
-    // it was opened under; null when none has it.
-    std::unique_ptr<InputFile> open_system_include(const std::string& name);
-
     // The file being written: never read as an include.
     FileId output_id;
     // Told the name and identity of each file an #include opens, when set.
@@ -86,12 +82,10 @@ private:
     // cannot be opened.
     std::unique_ptr<InputFile> open_quoted(const std::string& name);
     // The first of locations that opens name, "%s" in each standing for it;
-    // its name is pushed.
-    // With may_skip, a location that holds a guarded file that is kept out
-    // is taken as found: its name is pushed, null is returned and skipped_
-    // is set.
-    std::unique_ptr<InputFile> open_at(const std::vector<std::string>& locations, const std::string& name,
-                                       bool may_skip = false);
+    // its name is pushed. A location that holds a guarded file that is kept
+    // out is taken as found: its name is pushed, null is returned and
+    // skipped_ is set.
+    std::unique_ptr<InputFile> open_at(const std::vector<std::string>& locations, const std::string& name);
     bool skips(const std::string& location);
 
     FileSystem& fs_;
