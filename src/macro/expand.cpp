@@ -18,11 +18,7 @@ namespace {
 // What the scan must decide on besides words: a remark, a string or a
 // backslash by mekro's row, and by any row.
 constexpr ByteClass PLAIN_STOPS = stop_classes(MEKRO_RULES);
-constexpr ByteClass ANY_STOPS = [] {
-    ByteClass k = 0;
-    for (const LexRules& r : lex_rows) k |= stop_classes(r);
-    return k;
-}();
+constexpr ByteClass ANY_STOPS = any_string_stop_classes() | bytes::REMARK;
 // Where a scan inside a string stops: its end and a backslash by the row
 // or by any row, and a '%' (for Result::percent).
 constexpr ByteClass PLAIN_STRING_STOPS = string_stop_classes(MEKRO_RULES) | bytes::PERCENT;
