@@ -286,14 +286,6 @@ inline const char* find_line_stop(const char* p) {
 // '%', a ';' when remarks are cut, ...); blank, bytes::BLANK.
 struct Classes64 {
     std::uint64_t stop, text, blank;
-
-    // The bits of the 64 bytes from sh on, where next holds the 64 bytes
-    // after these.
-    Classes64 from(unsigned sh, const Classes64& next) const {
-        if (sh == 0) return *this;
-        auto join = [&](std::uint64_t a, std::uint64_t b) { return (a >> sh) | (b << (64 - sh)); };
-        return {join(stop, next.stop), join(text, next.text), join(blank, next.blank)};
-    }
 };
 
 namespace detail {
