@@ -23,6 +23,11 @@ constexpr ByteClass ANY_STOPS = any_string_stop_classes() | bytes::REMARK;
 // or by any row, and a '%' (for Result::percent).
 constexpr ByteClass PLAIN_STRING_STOPS = string_stop_classes(MEKRO_RULES) | bytes::PERCENT;
 constexpr ByteClass ANY_STRING_STOPS = any_string_stop_classes() | bytes::PERCENT;
+// The parameters of m that a call gives one by one: all but the rest of a
+// "..." and the number of its items.
+std::size_t named_params(const Macro& m) { return static_cast<std::size_t>(m.parcount) - (m.args.variadic ? 2 : 0); }
+// A number of parameters, in words.
+std::string parameters(long long n) { return std::to_string(n) + (n == 1 ? " parameter" : " parameters"); }
 // step reads mekro's row built in: a backslash protects the next byte
 // anywhere, a protected backslash too, and no apostrophe opens anything.
 static_assert(MEKRO_RULES.escapes == Escapes::chained && MEKRO_RULES.constants == Constants::none);
@@ -412,7 +417,7 @@ std::size_t Expander::bind(const Macro& m, std::string_view s, std::size_t p, St
 
 template <class State>
 std::size_t Expander::read_given(const Macro& m, std::string_view s, std::size_t p, State& q, Given& g) {
-    const std::size_t named = static_cast<std::size_t>(m.parcount) - (m.args.variadic ? 2 : 0);
+    const std::size_t named = named_params(m);
     const std::size_t paren = p;
     if (at(s, nextchar(s, p + 1)) == ')') return nextchar(s, p + 1);
     // p stands at the "(" or at the "," before each argument.
@@ -447,13 +452,9 @@ std::size_t Expander::read_given(const Macro& m, std::string_view s, std::size_t
 
 bool Expander::put_given(const Macro& m, const Given& g) {
     const MacroArgs& x = m.args;
-    const std::size_t named = static_cast<std::size_t>(m.parcount) - (x.variadic ? 2 : 0);
-    // The default of parameter a, when it has one: looked at where it is kept.
-    auto default_of = [&](std::size_t a) -> const std::string* {
-        return a < x.defaults.size() && x.defaults[a] ? &*x.defaults[a] : nullptr;
-    };
+    const std::size_t named = named_params(m);
     for (std::size_t a = g.n; a < named; ++a) {
-        if (default_of(a)) continue;
+        if (x.default_of(a)) continue;
         rep_.error("missing parameter", [&] { given_notes(m, static_cast<int>(g.n)); });
         return false;
     }
@@ -466,9 +467,9 @@ bool Expander::put_given(const Macro& m, const Given& g) {
         bound_.append(text);
         from[a + 1] = bound_.size();
     };
-    for (std::size_t a = 0; a < named; ++a) put(a, g.arg[a] ? *g.arg[a] : std::string_view(*default_of(a)));
+    for (std::size_t a = 0; a < named; ++a) put(a, g.arg[a] ? *g.arg[a] : std::string_view(*x.default_of(a)));
     if (x.variadic) {
-        const std::string* rest_default = default_of(named);
+        const std::string* rest_default = x.default_of(named);
         const std::string_view rest = g.arg[named] ? *g.arg[named] : rest_default ? std::string_view(*rest_default) : "";
         put(named, rest);
         std::string count;
@@ -538,18 +539,17 @@ void Expander::count_notes(const MacroTable::Callee& c, std::string_view s, std:
     // The arguments counted as the call reads them.
     const int given = count_arguments(s, open);
     const Macro& m = table_[static_cast<std::size_t>(c.index)];
-    const auto count = [](int n) { return std::to_string(n) + (n == 1 ? " parameter" : " parameters"); };
-    rep_.note(m.name + " takes " + count(m.parcount) + ", the call gives " + std::to_string(given));
+    rep_.note(m.name + " takes " + parameters(m.parcount) + ", the call gives " + std::to_string(given));
     defined_note(m);
 }
 
 void Expander::given_notes(const Macro& m, int given) {
     // The parameters a call must give, of a macro with defaults or "...".
     const MacroArgs& x = m.args;
-    const std::size_t named = static_cast<std::size_t>(m.parcount) - (x.variadic ? 2 : 0);
+    const std::size_t named = named_params(m);
     std::size_t bare = 0;
-    for (std::size_t a = 0; a < named; ++a) bare += a >= x.defaults.size() || !x.defaults[a] ? 1 : 0;
-    std::string t = m.name + " takes " + std::to_string(named) + (named == 1 ? " parameter" : " parameters");
+    for (std::size_t a = 0; a < named; ++a) bare += x.default_of(a) ? 0 : 1;
+    std::string t = m.name + " takes " + parameters(static_cast<long long>(named));
     if (bare < named) t += ", " + std::to_string(bare) + " of them without a default";
     if (x.variadic) t += ", and \"...\"";
     rep_.note(t + ", the call gives " + std::to_string(given));

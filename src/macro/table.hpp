@@ -38,6 +38,10 @@ struct MacroArgs {
     // as source lines.
     bool lines = false;
     bool any() const { return variadic || lines || !defaults.empty(); }
+    // The default of parameter a, or nullptr when it has none.
+    const std::string* default_of(std::size_t a) const {
+        return a < defaults.size() && defaults[a] ? &*defaults[a] : nullptr;
+    }
 };
 
 // Where a macro was defined, kept for --notes: the file as reports name
