@@ -105,6 +105,14 @@ TEST(FastScan, EveryBlockClassifierAgreesWithTheTable) {
     expect_class_matches_table<bytes::PERCENT | bytes::QUOTE | bytes::BACKSLASH>("label scan");
 }
 
+// The class bits of the 64 bytes at p as a text line takes them, with
+// remarks cut or kept.
+static Classes64 classify64(const char* p, Remarks remarks) {
+    using detail::classify64_of, detail::text_stops;
+    return remarks == Remarks::cut ? classify64_of<text_stops<Remarks::cut> & ~bytes::LINE_STOP>(p)
+                                   : classify64_of<text_stops<Remarks::keep> & ~bytes::LINE_STOP>(p);
+}
+
 TEST(FastScan, Classify64AgreesWithTheTable) {
     for (Remarks remarks : {Remarks::cut, Remarks::keep}) {
         const std::vector<char> v = all_bytes(0);
@@ -123,7 +131,7 @@ TEST(FastScan, Classify64AgreesWithTheTable) {
 }
 
 TEST(FastScan, UnboundedScansStopWhereTheTableSays) {
-    // find_text_stop and find_line_stop from every start in the 256 values;
+    // find_class_stop of the text stops and find_line_stop from every start in the 256 values;
     // nextchar over a run of blanks ending in each value.
     const std::vector<char> v = all_bytes(0);
     for (unsigned from = 0; from < 256; ++from) {
@@ -134,9 +142,9 @@ TEST(FastScan, UnboundedScansStopWhereTheTableSays) {
         };
         const char* p = v.data() + from;
         EXPECT_EQ(static_cast<unsigned>(find_line_stop(p) - v.data()), first(bytes::LINE_STOP)) << from;
-        EXPECT_EQ(static_cast<unsigned>(find_text_stop(p, Remarks::cut) - v.data()),
+        EXPECT_EQ(static_cast<unsigned>(find_class_stop<detail::text_stops<Remarks::cut>>(p) - v.data()),
                   first(bytes::TEXT_STOP | bytes::REMARK)) << from;
-        EXPECT_EQ(static_cast<unsigned>(find_text_stop(p, Remarks::keep) - v.data()), first(bytes::TEXT_STOP)) << from;
+        EXPECT_EQ(static_cast<unsigned>(find_class_stop<detail::text_stops<Remarks::keep>>(p) - v.data()), first(bytes::TEXT_STOP)) << from;
     }
     for (unsigned c = 0; c < 256; ++c) {
         for (std::size_t blanks : {0u, 5u, 16u, 17u, 40u}) {

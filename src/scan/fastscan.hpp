@@ -259,15 +259,6 @@ inline void copy_replacing(char* o, const char* p, std::size_t n, char from, cha
 #endif
 }
 
-// First byte at or after p that a text line must look at (bytes::TEXT_STOP,
-// and the remark byte when remarks are cut). No length: see
-// detail::first_hit.
-inline const char* find_text_stop(const char* p, Remarks remarks) {
-    using detail::class_hit, detail::first_hit, detail::text_stops;
-    if (remarks == Remarks::cut) return first_hit(p, [](auto x) { return class_hit<text_stops<Remarks::cut>>(x); });
-    return first_hit(p, [](auto x) { return class_hit<text_stops<Remarks::keep>>(x); });
-}
-
 // First byte at or after p in the class Text. No length: see
 // detail::first_hit.
 template <ByteClass Text>
@@ -313,15 +304,7 @@ inline Classes64 classify64_of(const char* p) {
     return r;
 }
 
-template <Remarks R>
-inline Classes64 classify64(const char* p) {
-    return classify64_of<text_stops<R> & ~bytes::LINE_STOP>(p);
-}
 }  // namespace detail
-
-inline Classes64 classify64(const char* p, Remarks remarks) {
-    return remarks == Remarks::cut ? detail::classify64<Remarks::cut>(p) : detail::classify64<Remarks::keep>(p);
-}
 
 // The bytes of p[0, 64) in one of the classes of M (and below Below), one
 // bit per byte: bit k for p[k]. Only the first 16 * Groups bytes are looked
